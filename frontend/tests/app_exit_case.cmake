@@ -1702,6 +1702,63 @@ elseif(CASE STREQUAL "long_names_keep_their_reasons")
   file(CHMOD "${denied_folder}" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
   message(STATUS "${CASE}: every line whole in a 2,400-byte user folder: ${runs}")
   return()
+elseif(CASE STREQUAL "long_names_are_written")
+  # A user folder of 4,083 bytes (windows.ini in it a name of 4,095) under
+  # TMPDIR and the final snapshot a name of 4,095 bytes in it: the
+  # temporary files that killed writes left beside both (their full names
+  # past 4,095 bytes) go at the start, the snapshot is written, and nothing
+  # else is left. The folder is removed at the end.
+  set(tmp "$ENV{TMPDIR}")
+  if(tmp STREQUAL "")
+    set(tmp /tmp)
+  endif()
+  execute_process(COMMAND mktemp -d "${tmp}/qvr1_long_user_XXXXXX" RESULT_VARIABLE made OUTPUT_VARIABLE top
+                  OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT made EQUAL 0 OR NOT IS_DIRECTORY "${top}")
+    message(FATAL_ERROR "${CASE}: could not make a folder of its own under ${tmp}")
+  endif()
+  string(REPEAT "u" 250 part)
+  set(user "${top}")
+  string(LENGTH "${user}" n)
+  while(n LESS 4083)
+    math(EXPR room "4083 - ${n} - 1")
+    set(k ${room})
+    if(room GREATER 250)
+      set(k 250)
+      if(room EQUAL 251)
+        set(k 249)
+      endif()
+    endif()
+    string(SUBSTRING "${part}" 0 ${k} piece)
+    string(APPEND user "/${piece}")
+    file(MAKE_DIRECTORY "${user}")
+    string(LENGTH "${user}" n)
+  endwhile()
+  set(state "${user}/final.state")
+  string(LENGTH "${state}" state_length)
+  # Made from inside the folder: their full names are longer than the
+  # system takes.
+  execute_process(COMMAND touch -d "1 hour ago" .windows.ini.qvr1-4242-1.tmp .final.state.qvr1-4242-2.tmp
+                  WORKING_DIRECTORY "${user}" RESULT_VARIABLE touched)
+  set(ENV{QVR1_USER_DIR} "${user}")
+  set(ENV{QVR1_SMOKE_TEST_FRAMES} 5)
+  set(ENV{QVR1_SAVESTATE_OUTPUT} "${state}")
+  run_program(code text ${args})
+  execute_process(COMMAND ls -A WORKING_DIRECTORY "${user}" OUTPUT_VARIABLE left OUTPUT_STRIP_TRAILING_WHITESPACE)
+  set(head "")
+  if(left STREQUAL "final.state")
+    file(READ "${state}" head LIMIT 4 HEX)
+  endif()
+  execute_process(COMMAND rm -rf -- "${top}")
+  # "SLTR", a state file's first bytes.
+  if(NOT touched EQUAL 0 OR NOT state_length EQUAL 4095 OR NOT code EQUAL 0 OR NOT head STREQUAL "534c5452"
+     OR NOT text MATCHES "user folder: removed 1 temporary file\\(s\\) left by unfinished saves"
+     OR NOT text MATCHES "QVR1_SAVESTATE_OUTPUT: removed 1 temporary file\\(s\\) of [^\n]*/final\\.state")
+    message(FATAL_ERROR "${CASE}: a final state of ${state_length} bytes: exit code ${code}, the user folder holds "
+                        "'${left}' (expected final.state, a state file)\n${text}")
+  endif()
+  message(STATUS "${CASE}: the final state written at 4,095 bytes, both leftovers swept")
+  return()
 elseif(CASE STREQUAL "listing_check")
   # The test cartridge holds none of the game's code: every translated
   # routine with a listing runs interpreted, and the log says so.

@@ -168,20 +168,6 @@ void fsync_directory(const char* dir) {
     ::close(fd);
 }
 
-void fsync_parent_directory(const char* path) {
-    char dir[4096];
-    const char* slash = std::strrchr(path, '/');
-    if (!slash) {
-        std::snprintf(dir, sizeof dir, ".");
-    } else if (slash == path) {
-        std::snprintf(dir, sizeof dir, "/");
-    } else if (std::snprintf(dir, sizeof dir, "%.*s", static_cast<int>(slash - path), path) >=
-               static_cast<int>(sizeof dir)) {
-        return;
-    }
-    fsync_directory(dir);
-}
-
 // ---- temporary file names ---------------------------------------------------------
 //
 // "." + stem + ".qvr1-" + process id + "-" + write number + ".tmp", where
@@ -283,36 +269,43 @@ int64_t changed_ns(const struct stat& st) {
     return static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
 }
 
-// Removes path when it is a regular file last changed before before_ns that
-// no writer holds: the sweep takes the writer's lock itself first, so a
-// file that a running writer (of any process) still writes stays.
-bool remove_if_abandoned(const char* path, int64_t before_ns) {
+// Removes the entry name of the folder open as folder when it is a regular
+// file last changed before before_ns that no writer holds: the sweep takes
+// the writer's lock itself first, so a file that a running writer (of any
+// process) still writes stays. Taken from the folder, not by a full name,
+// so a file of any folder the system takes is swept.
+bool remove_if_abandoned(int folder, const char* name, int64_t before_ns) {
     struct stat named;
-    if (::lstat(path, &named) != 0 || !S_ISREG(named.st_mode) || changed_ns(named) >= before_ns) return false;
-    int fd = ::open(path, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) fd = ::open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(named.st_mode) ||
+        changed_ns(named) >= before_ns)
+        return false;
+    int fd = ::openat(folder, name, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) fd = ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return false;
     bool removed = false;
     struct stat held, again;
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 && same_file(held, named) &&
-        changed_ns(held) < before_ns && ::lstat(path, &again) == 0 && same_file(again, held))
-        removed = ::unlink(path) == 0;
+        changed_ns(held) < before_ns && ::fstatat(folder, name, &again, AT_SYMLINK_NOFOLLOW) == 0 &&
+        same_file(again, held))
+        removed = ::unlinkat(folder, name, 0) == 0;
     ::close(fd);  // releases the lock
     return removed;
 }
 
 int remove_stale_matching(const char* dir, const char* const* names, size_t count, int64_t before_ns, bool endings) {
     if (!dir || !dir[0] || !names) return 0;
-    DIR* d = ::opendir(dir);
-    if (!d) return 0;
-    int removed = 0;
-    while (const dirent* e = ::readdir(d)) {
-        if (!temp_file_matches(e->d_name, names, count, endings)) continue;
-        char path[4400];
-        if (std::snprintf(path, sizeof path, "%s/%s", dir, e->d_name) >= static_cast<int>(sizeof path)) continue;
-        removed += remove_if_abandoned(path, before_ns);
+    const int folder = ::open(dir, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return 0;
+    DIR* d = ::fdopendir(folder);
+    if (!d) {
+        ::close(folder);
+        return 0;
     }
-    ::closedir(d);
+    int removed = 0;
+    while (const dirent* e = ::readdir(d))
+        if (temp_file_matches(e->d_name, names, count, endings))
+            removed += remove_if_abandoned(folder, e->d_name, before_ns);
+    ::closedir(d);  // closes folder
     return removed;
 }
 
@@ -427,34 +420,62 @@ void take_over(int fd, const TempLike& like) {
     ::fchmod(fd, like.mode & 07777);  // after the owner: a change of owner clears set-id bits
 }
 
+// Closes the writer's folder, once its temporary file is renamed or gone.
+void close_folder(FileWriter* w) {
+    if (w->folder >= 0) ::close(w->folder);
+    w->folder = -1;
+}
+
+// The failure to make the temporary file: nothing of it is left.
+bool temp_failed(FileWriter* w, int error_number, const char* reason) {
+    w->temp[0] = '\0';
+    w->temp_name[0] = '\0';
+    close_folder(w);
+    writer_fail(w, FileWriteStep::kCreateTemp, error_number, "cannot create the temporary file beside %s: %s",
+                w->target, reason);
+    return false;
+}
+
 // Makes the temporary file beside w->target, locked from before anything is
 // written until its rename or removal (the sweep of another process leaves
 // a locked file alone). Its name is this process's and this write's, so no
-// two writers share one.
+// two writers share one. It is made, renamed and removed in the target's
+// folder, opened once, by its own name there: the full name of the
+// temporary file, a few bytes longer than the target's, may pass the
+// system's limit for a whole name where the target's does not.
 bool create_temp(FileWriter* w, const TempLike& like) {
     const std::string target = w->target;
     const std::string base = base_of(target);
-    const std::string folder = target.substr(0, target.size() - base.size()); // with its "/", or empty
+    const std::string prefix = target.substr(0, target.size() - base.size()); // with its "/", or empty
     const std::string stem = temp_stem(base.c_str());
     const mode_t create_mode = like.given ? (like.mode & 0777) : 0666;
+    // The folder as the target's name gives it: searched, never listed, so
+    // a folder the user may write and search but not read takes the file.
+    const std::string folder = folder_of(target);
+    do {
+        w->folder = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    } while (w->folder < 0 && errno == EINTR);
+    if (w->folder < 0) {
+        const int e = errno;
+        return temp_failed(w, e, std::strerror(e));
+    }
     for (int attempt = 0; attempt < 100; ++attempt) {
         const unsigned number = ++g_temp_writes;
-        const int n = std::snprintf(w->temp, sizeof w->temp, "%s.%s%s%ld-%u%s", folder.c_str(), stem.c_str(),
-                                    kTempMark, static_cast<long>(::getpid()), number, kTempEnd);
-        if (n >= static_cast<int>(sizeof w->temp)) {
-            w->temp[0] = '\0';
-            writer_fail(w, FileWriteStep::kCreateTemp, ENAMETOOLONG,
-                        "cannot create the temporary file beside %s: the name is too long", w->target);
-            return false;
-        }
-        const int fd = ::open(w->temp, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, create_mode);
+        // The temporary file's own name fits in a directory entry for every
+        // target name that does (its stem is cut to fit, as named above);
+        // its full name, the folder's as the target gives it, is for lines.
+        const int own = std::snprintf(w->temp_name, sizeof w->temp_name, ".%s%s%ld-%u%s", stem.c_str(), kTempMark,
+                                      static_cast<long>(::getpid()), number, kTempEnd);
+        const int n = std::snprintf(w->temp, sizeof w->temp, "%s%s", prefix.c_str(), w->temp_name);
+        if (own >= static_cast<int>(sizeof w->temp_name) || n >= static_cast<int>(sizeof w->temp))
+            return temp_failed(w, ENAMETOOLONG, "the name is too long");
+        const int fd =
+            ::openat(w->folder, w->temp_name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC,
+                     create_mode);
         if (fd < 0) {
             const int e = errno;
             if (e == EEXIST || e == EINTR) continue;  // a leftover of an earlier process of this id
-            w->temp[0] = '\0';
-            writer_fail(w, FileWriteStep::kCreateTemp, e, "cannot create the temporary file beside %s: %s", w->target,
-                        std::strerror(e));
-            return false;
+            return temp_failed(w, e, std::strerror(e));
         }
         // A sweep that took the lock in the moment before this one removes
         // the file: then the name no longer leads to it, and another is made.
@@ -462,7 +483,8 @@ bool create_temp(FileWriter* w, const TempLike& like) {
         // there cannot take a lock either and removes nothing.
         struct stat held, named;
         const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
-        if (!locked || ::fstat(fd, &held) != 0 || ::lstat(w->temp, &named) != 0 || !same_file(held, named)) {
+        if (!locked || ::fstat(fd, &held) != 0 ||
+            ::fstatat(w->folder, w->temp_name, &named, AT_SYMLINK_NOFOLLOW) != 0 || !same_file(held, named)) {
             ::close(fd);
             continue;
         }
@@ -470,10 +492,7 @@ bool create_temp(FileWriter* w, const TempLike& like) {
         w->fd = fd;
         return true;
     }
-    w->temp[0] = '\0';
-    writer_fail(w, FileWriteStep::kCreateTemp, EEXIST, "cannot create the temporary file beside %s: %s", w->target,
-                std::strerror(EEXIST));
-    return false;
+    return temp_failed(w, EEXIST, std::strerror(EEXIST));
 }
 
 bool open_writer(FileWriter* w, const char* path, unsigned flags, const TempLike* new_like) {
@@ -563,12 +582,15 @@ bool open_writer(FileWriter* w, const char* path, unsigned flags, const TempLike
     // (a link's final target's), keeping its mode, owner and group.
     if (link) {
         char* real = ::realpath(path, nullptr);
+        // A target whose full name passes the system's length has no name
+        // to replace it by: that is said, not that it has gone.
+        const bool too_long = !real && errno == ENAMETOOLONG;
         struct stat at_real;
         const bool found = real && ::lstat(real, &at_real) == 0 && same_file(at_real, st);
         const bool fits =
             found && std::snprintf(w->target, sizeof w->target, "%s", real) < static_cast<int>(sizeof w->target);
         std::free(real);
-        if (!found) {
+        if (!found && !too_long) {
             writer_fail(w, FileWriteStep::kFollow, ENOENT,
                         "cannot follow the link %s: the file it leads to has no name of its own to replace (it may "
                         "have been deleted)",
@@ -604,11 +626,14 @@ bool file_writer_write(FileWriter* w, const void* bytes, size_t n) {
 }
 
 void file_writer_discard(FileWriter* w) {
-    // Removed while still locked, so no sweep meets it half gone.
-    if (!w->in_place && w->temp[0]) ::unlink(w->temp);
+    // Removed while still locked, so no sweep meets it half gone; by its
+    // name in its folder, as it was made.
+    if (!w->in_place && w->temp_name[0] && w->folder >= 0) ::unlinkat(w->folder, w->temp_name, 0);
     if (w->fd >= 0) ::close(w->fd);
     w->fd = -1;
     w->temp[0] = '\0';
+    w->temp_name[0] = '\0';
+    close_folder(w);
 }
 
 bool file_writer_commit(FileWriter* w) {
@@ -649,7 +674,8 @@ bool file_writer_commit(FileWriter* w) {
         file_writer_discard(w);
         return false;
     }
-    if (std::rename(w->temp, w->target) != 0) {
+    // Within the one folder the file was made in, onto the target's own name.
+    if (::renameat(w->folder, w->temp_name, w->folder, base_of(w->target).c_str()) != 0) {
         const int e = errno;
         writer_fail(w, FileWriteStep::kRename, e, "cannot rename %s onto %s: %s", w->temp, w->target,
                     std::strerror(e));
@@ -657,9 +683,20 @@ bool file_writer_commit(FileWriter* w) {
         return false;
     }
     w->temp[0] = '\0';
+    w->temp_name[0] = '\0';
     if (w->fd >= 0) ::close(w->fd);
     w->fd = -1;
-    if (sync) fsync_parent_directory(w->target);
+    if (sync) {
+        // The folder's entries to the disk: a descriptor that may be synced,
+        // opened from the folder itself (an error is ignored: the rename
+        // has happened).
+        const int entries = ::openat(w->folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (entries >= 0) {
+            ::fsync(entries);
+            ::close(entries);
+        }
+    }
+    close_folder(w);
     return true;
 }
 

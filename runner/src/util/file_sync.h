@@ -35,15 +35,13 @@ const char* file_kind_words(unsigned mode);
 // are ignored, the rename itself has already happened.
 void fsync_directory(const char* dir);
 
-// The same for the directory that holds path ("." for a bare name, "/" for a
-// file in the root).
-void fsync_parent_directory(const char* path);
-
 // Temporary files. A writer names the one it makes for target
 // ".<target>.qvr1-<process id>-<write number>.tmp" beside the target (a
 // target name longer than 223 bytes is repeated by its last 223 bytes, so
 // the name fits in a directory entry), holds an exclusive lock (flock) on it
 // from its creation to its rename or removal, and no two writes share one.
+// Writers and sweeps reach it from its folder by its own name, so a target
+// whose full name is near the system's 4,095 bytes has one, and it is swept.
 
 // Whether name is a temporary file that a writer made for target.
 bool is_temp_file_of(const char* name, const char* target);
@@ -124,7 +122,12 @@ struct FileWriter {
     FileWriteStep step = FileWriteStep::kNone;  // what failed
     int error_number = 0;                       // its errno (0 for a refusal)
     char target[4096] = "";                     // the file written (a link's final target)
-    char temp[4200] = "";                       // the temporary file, when one was made
+    // The folder of target, opened to find (O_PATH) while a temporary file
+    // is made in it: the temporary file is made, renamed and removed there
+    // by its own name, so a target of any name the system takes is written.
+    int folder = -1;
+    char temp_name[256] = "";                   // the temporary file's name in folder
+    char temp[4200] = "";                       // its full name (for lines), when one was made
     // The failure, naming the step and the paths: room for four whole
     // names of the system's length (a link, what it names and where its
     // chain ends; a caller's note of the folder a relative name was looked

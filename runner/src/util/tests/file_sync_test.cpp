@@ -5,12 +5,14 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -663,6 +665,181 @@ TEST_F(FileWriterTest, TheWritersWordsAreWholeAtTheSystemsLengths) {
         ASSERT_GE(cut.size(), tail.size()) << cut;
         EXPECT_EQ(cut.substr(cut.size() - tail.size()), tail) << cut;
     }
+}
+
+// The entries of folder other than "." and "..", sorted.
+std::vector<std::string> entries_of(const std::string& folder) {
+    std::vector<std::string> names;
+    if (DIR* d = ::opendir(folder.c_str())) {
+        while (const dirent* e = ::readdir(d))
+            if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) names.push_back(e->d_name);
+        ::closedir(d);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A scratch folder of the test's own under TMPDIR (/tmp when unset), removed
+// with the test.
+struct ScratchFolder {
+    std::string path;
+    ScratchFolder() {
+        const char* tmp = std::getenv("TMPDIR");
+        std::string pattern = std::string(tmp && tmp[0] ? tmp : "/tmp") + "/qvr1_long_write_XXXXXX";
+        if (::mkdtemp(pattern.data())) path = pattern;
+    }
+    ~ScratchFolder() {
+        if (path.empty()) return;
+        // Names longer than one call takes: rm walks the tree from inside.
+        char* const argv[] = {const_cast<char*>("rm"), const_cast<char*>("-rf"), const_cast<char*>("--"),
+                              path.data(), nullptr};
+        pid_t pid = -1;
+        int status = -1;
+        const bool ran = ::posix_spawnp(&pid, "rm", nullptr, nullptr, argv, environ) == 0 &&
+                         ::waitpid(pid, &status, 0) == pid;
+        EXPECT_TRUE(ran && WIFEXITED(status) && WEXITSTATUS(status) == 0) << "could not remove " << path;
+    }
+};
+
+// Every name the system takes is written, whole, however near the full
+// name comes to the system's 4,095 bytes (the temporary file's own full
+// name is then longer): made, replaced, abandoned, failing on a full disk
+// and left by a kill, its temporary file is made, renamed and removed in
+// the target's folder and swept from there, and its lines name it whole.
+// A name of a folder entry longer than the system takes is refused whole.
+TEST(LongNameWriterTest, EveryNameTheSystemTakesIsWrittenAndItsLeftoverSwept) {
+    ::alarm(60);
+    ScratchFolder scratch;
+    ASSERT_FALSE(scratch.path.empty()) << "no scratch folder under TMPDIR";
+    const struct {
+        size_t length;     // of the target's full name
+        std::string name;  // its own name in its folder
+    } cases[] = {
+        {4078, "out.png"},
+        {4080, "out.png"},
+        {4095, "out.png"},
+        {4095, std::string(251, 'n') + ".out"},  // the longest entry: the temporary name's stem cut to fit
+    };
+    int index = 0;
+    for (const auto& c : cases) {
+        const std::string top = scratch.path + "/" + std::to_string(index++);
+        ASSERT_EQ(::mkdir(top.c_str(), 0777), 0);
+        const std::string folder = long_folder(top, c.length - 1 - c.name.size());
+        ASSERT_FALSE(folder.empty()) << c.length;
+        const std::string target = folder + "/" + c.name;
+        ASSERT_EQ(target.size(), c.length);
+        SCOPED_TRACE(std::to_string(c.length) + " bytes, a name of " + std::to_string(c.name.size()));
+        const std::vector<std::string> only = {c.name};
+
+        char error[sizeof(FileWriter::message)] = "";
+        ASSERT_TRUE(write_file_bytes(target.c_str(), "first", 5, error, sizeof error)) << error;
+        ASSERT_TRUE(write_file_bytes(target.c_str(), "second", 6, error, sizeof error)) << error;
+        EXPECT_EQ(read_all(target), "second");
+        EXPECT_EQ(entries_of(folder), only);
+
+        // Abandoned: its temporary file, named whole, goes.
+        FileWriter w;
+        ASSERT_TRUE(file_writer_open(&w, target.c_str())) << w.message;
+        ASSERT_TRUE(file_writer_write(&w, "third", 5));
+        const std::string temp = w.temp;
+        EXPECT_EQ(temp.rfind(folder + "/.", 0), 0u) << temp;
+        EXPECT_EQ(temp.substr(folder.size() + 1), std::string(w.temp_name));
+        EXPECT_LE(std::strlen(w.temp_name), 255u);
+        EXPECT_TRUE(is_temp_file_of(w.temp_name, c.name.c_str()));
+        EXPECT_EQ(entries_of(folder), (std::vector<std::string>{std::string(w.temp_name), c.name}));
+        file_writer_discard(&w);
+        EXPECT_EQ(w.folder, -1);
+        EXPECT_EQ(entries_of(folder), only);
+        EXPECT_EQ(read_all(target), "second");
+
+        // A write past a file-size limit (as on a full disk) names the
+        // temporary file whole, is said for the file meant, and leaves it.
+        FileWriter limited;
+        EXPECT_FALSE(with_file_size_limit(2, [&] {
+            return file_writer_write_whole(&limited, target.c_str(), "bytes", 5);
+        }));
+        EXPECT_EQ(limited.step, FileWriteStep::kWrite);
+        const std::string message = limited.message;
+        const std::string reason = ".tmp: File too large";
+        EXPECT_EQ(message.rfind("cannot write " + folder + "/." + c.name.substr(0, 8), 0), 0u) << message;
+        ASSERT_GT(message.size(), reason.size());
+        EXPECT_EQ(message.substr(message.size() - reason.size()), reason);
+        std::vector<char> said(sizeof limited.message);
+        file_writer_failure_words(&limited, target.c_str(), said.data(), said.size());
+        EXPECT_EQ(std::string(said.data()), "cannot write " + target + ": File too large");
+        EXPECT_EQ(entries_of(folder), only);
+        EXPECT_EQ(read_all(target), "second");
+
+        // Left by a writer killed half way: the sweep of the target takes it
+        // from its folder, and nothing else.
+        ChildWriter child(target, std::string(100000, 'k'));
+        ASSERT_FALSE(child.temp.empty());
+        child.kill();
+        const std::string left = child.temp.substr(folder.size() + 1);
+        EXPECT_EQ(entries_of(folder), (std::vector<std::string>{left, c.name}));
+        const int in = ::open(folder.c_str(), O_PATH | O_DIRECTORY);
+        ASSERT_GE(in, 0);
+        const timespec old[2] = {{std::time(nullptr) - 3600, 0}, {std::time(nullptr) - 3600, 0}};
+        EXPECT_EQ(::utimensat(in, left.c_str(), old, AT_SYMLINK_NOFOLLOW), 0);
+        ::close(in);
+        EXPECT_EQ(remove_stale_temp_files_of(target.c_str(), now_ns()), 1);
+        EXPECT_EQ(entries_of(folder), only);
+        EXPECT_EQ(read_all(target), "second");
+
+        // Through a short link: written at its target, the link kept.
+        const std::string link = top + "/link";
+        ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
+        ASSERT_TRUE(write_file_bytes(link.c_str(), "linked", 6, error, sizeof error)) << error;
+        EXPECT_EQ(read_all(target), "linked");
+        struct stat st;
+        ASSERT_EQ(::lstat(link.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISLNK(st.st_mode));
+        EXPECT_EQ(entries_of(folder), only);
+    }
+
+    // One entry longer than the system takes: refused whole, nothing made.
+    const std::string entry = std::string(252, 'n') + ".out";
+    const std::string refused = scratch.path + "/" + entry;
+    FileWriter w;
+    EXPECT_FALSE(file_writer_write_whole(&w, refused.c_str(), "x", 1));
+    EXPECT_EQ(w.step, FileWriteStep::kOpen);
+    EXPECT_EQ(std::string(w.message), "cannot write " + refused + ": File name too long");
+
+    // A link whose target's full name passes 4,095 bytes (a relative name
+    // of 1,200 bytes from a folder of 3,000): opened, but with no name to
+    // replace the file by, it is refused for that, and the file stays.
+    const std::string far = scratch.path + "/far";
+    ASSERT_EQ(::mkdir(far.c_str(), 0777), 0);
+    const std::string near = long_folder(far, 3000);
+    ASSERT_FALSE(near.empty());
+    int at = ::open(near.c_str(), O_PATH | O_DIRECTORY);
+    ASSERT_GE(at, 0);
+    std::string held;
+    while (held.size() < 1199) {  // folders of up to 200 letters, then "t"
+        const std::string part(std::min<size_t>(200, 1199 - held.size() - 1), 'r');
+        held += part + "/";
+        ASSERT_EQ(::mkdirat(at, part.c_str(), 0777), 0);
+        const int next = ::openat(at, part.c_str(), O_PATH | O_DIRECTORY);
+        ::close(at);
+        at = next;
+        ASSERT_GE(at, 0);
+    }
+    held += "t";
+    const int file = ::openat(at, "t", O_WRONLY | O_CREAT | O_EXCL, 0666);
+    ::close(at);
+    ASSERT_GE(file, 0);
+    ASSERT_TRUE(fd_write_all(file, "kept", 4));
+    ::close(file);
+    ASSERT_EQ(held.size(), 1200u);
+    const std::string link = near + "/out";
+    ASSERT_EQ(::symlink(held.c_str(), link.c_str()), 0);
+    FileWriter far_writer;
+    EXPECT_FALSE(file_writer_write_whole(&far_writer, link.c_str(), "x", 1));
+    EXPECT_EQ(far_writer.step, FileWriteStep::kFollow);
+    EXPECT_EQ(std::string(far_writer.message), "cannot follow the link " + link + ": its target's name is too long");
+    EXPECT_EQ(read_all(link), "kept");
+    EXPECT_EQ(entries_of(scratch.path), (std::vector<std::string>{"0", "1", "2", "3", "far"}));
+    ::alarm(0);
 }
 
 } // namespace
