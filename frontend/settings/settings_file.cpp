@@ -63,7 +63,8 @@ struct NamedWords {
 
 struct SettingsFileState {
     bool path_ready;
-    char path[kPathBytes];
+    std::string path;     // the settings file by its whole name
+    bool path_too_long;   // longer than kPathUnits - 1 units: never opened
     FileDialogFn dialog;
     SettingsNoticeFn notice;
     std::string start_notice;   // said before a sink was installed, for the first status line
@@ -189,6 +190,25 @@ ReadResult read_text(const char* path, std::string* out, FileOpenStatus* why = n
     ::close(fd);
     out->resize(result == ReadResult::kOk ? got : 0);
     return result;
+}
+
+// The words of a settings file too long to be named: its name is kept
+// whole and never opened, so no cut of it reads or writes another file.
+constexpr const char kNameTooLongWords[] = "cannot be used: the name is too long (more than 4,095 characters)";
+
+// read_text of the settings file; a name too long to open is unusable.
+ReadResult read_settings(std::string* out, FileOpenStatus* why = nullptr) {
+    const char* path = settings_file_path();
+    if (!g_file.path_too_long) return read_text(path, out, why);
+    out->clear();
+    if (why) *why = FileOpenStatus::kError;
+    return ReadResult::kUnusable;
+}
+
+// What is wrong with a settings file read_settings found unusable.
+const char* unusable_words(FileOpenStatus why) {
+    if (g_file.path_too_long) return kNameTooLongWords;
+    return why == FileOpenStatus::kTooLarge ? "is over the size cap" : file_open_status_text(why);
 }
 
 // ---- the profile format ----------------------------------------------------
@@ -587,11 +607,10 @@ StoreResult ini_store(const IniEdit* edits, size_t count, NamedWords* reason, bo
     all.insert(all.end(), edits, edits + count);
     std::string text;
     FileOpenStatus why = FileOpenStatus::kOk;
-    if (read_text(path, &text, &why) == ReadResult::kUnusable) {
+    if (read_settings(&text, &why) == ReadResult::kUnusable) {
         std::string scratch;  // only well-formed edits are kept
         if (!ini_apply_text(&scratch, edits, count)) return StoreResult::kInvalid;
-        reason->text = std::string(path) + " " +
-                       (why == FileOpenStatus::kTooLarge ? "is over the size cap" : file_open_status_text(why));
+        reason->text = std::string(path) + " " + unusable_words(why);
         text_names_add(&reason->names, 0, std::strlen(path), kFileNameRank, true);
         if (keep) pending_add(edits, count);
         return StoreResult::kPending;
@@ -628,7 +647,8 @@ StoreResult ini_store(const IniEdit* edits, size_t count, NamedWords* reason, bo
 // The words of a refusal: for the file, what the run does with the change;
 // for itself, that the file is kept, or what was written instead.
 NamedWords refusal_words(StoreResult result, const NamedWords& reason) {
-    const char* what = result == StoreResult::kPending ? kKeptWords
+    // A name too long to open stays so for the run: nothing kept is saved.
+    const char* what = result == StoreResult::kPending ? (g_file.path_too_long ? "; kept for this run only" : kKeptWords)
                        : result == StoreResult::kRefusedHeldSaved
                            ? "; this change is dropped, and the changes kept for this run are saved"
                            : "; the file is kept as it is";
@@ -669,8 +689,7 @@ struct IniSnapshot {
 // The text read is the file's with the changes the run holds pending, so a
 // setting reads as the run left it.
 void snapshot_take(IniSnapshot* snap, std::string_view indexed = {}) {
-    const char* path = settings_file_path();
-    read_text(path, &snap->text);
+    read_settings(&snap->text);
     const std::vector<IniEdit> pending = pending_edits();
     if (!pending.empty()) ini_apply_text(&snap->text, pending.data(), pending.size());
     snap->values.clear();
@@ -781,19 +800,25 @@ constexpr ControlsConfig kControlsDefaults = {
 
 int host_switch(const char* key, int fallback) { return ini_read_int(kHostSection, key, fallback) != 0; }
 
+// Takes path whole as the settings file's name. A name longer than the
+// file's path limit is kept as given, for the lines that say why, but never
+// opened: no cut of it names another file.
+void settings_path_take(const char* path) {
+    g_file.path = path;
+    g_file.path_too_long = utf8_prefix_for_units(path, g_file.path.size(), kPathUnits - 1) < g_file.path.size();
+    g_file.path_ready = true;
+}
+
 } // namespace
 
 ControlsConfig g_controls = kControlsDefaults;
 
 const char* settings_file_path() {
-    if (g_file.path_ready) return g_file.path;
+    if (g_file.path_ready) return g_file.path.c_str();
     // The run's folder by its full name, resolved once: a relative user
     // folder names the same file after the program has entered it.
-    const std::string path = run_folder_file("windows.ini");
-    std::snprintf(g_file.path, sizeof g_file.path, "%s", path.c_str());
-    g_file.path[utf8_prefix_for_units(g_file.path, std::strlen(g_file.path), kPathUnits - 1)] = '\0';
-    g_file.path_ready = true;
-    return g_file.path;
+    settings_path_take(run_folder_file("windows.ini").c_str());
+    return g_file.path.c_str();
 }
 
 void settings_file_set_path(const char* path) {
@@ -801,10 +826,7 @@ void settings_file_set_path(const char* path) {
         g_file.path_ready = false;
         return;
     }
-    const size_t n = utf8_prefix_for_units(path, ::strnlen(path, kPathBytes - 1), kPathUnits - 1);
-    std::memcpy(g_file.path, path, n);
-    g_file.path[n] = '\0';
-    g_file.path_ready = true;
+    settings_path_take(path);
 }
 
 void settings_file_reset_for_test() {
@@ -858,16 +880,16 @@ bool settings_file_check(char* message, size_t capacity, TextNames* names) {
     std::string text;
     FileOpenStatus why = FileOpenStatus::kOk;
     const char* path = settings_file_path();
-    if (read_text(path, &text, &why) != ReadResult::kUnusable) return true;
+    if (read_settings(&text, &why) != ReadResult::kUnusable) return true;
     if (message && capacity) {
-        if (why == FileOpenStatus::kTooLarge)
+        if (why == FileOpenStatus::kTooLarge && !g_file.path_too_long)
             std::snprintf(message, capacity,
                           "settings file %s is larger than %zu KiB: defaults are in use and settings are not saved",
                           path, kIniMaxBytes / 1024);
         else
             std::snprintf(message, capacity,
                           "settings file %s %s: defaults are in use and settings are not saved", path,
-                          file_open_status_text(why));
+                          unusable_words(why));
         text_names_add(names, std::strlen("settings file "), std::strlen(path), kFileNameRank, true);
         text_names_to_folders(names, message);
     }

@@ -801,6 +801,57 @@ TEST_F(SettingsFileTest, SaveThatCannotBeWrittenIsReported) {
     EXPECT_EQ(entries(), std::vector<std::string>{"windows.ini"});
 }
 
+std::string stderr_of(const std::function<void()>& fn);
+
+// windows.ini is named whole or not at all. In a user folder where it would
+// pass 4,095 characters the start says the name is too long, the settings
+// read as defaults and a save is refused with the same words: nothing is
+// read or written under a cut name (a folder "windows.in" there, which the
+// cut would name, is never named). One of 4,095 bytes is read.
+TEST_F(SettingsFileTest, AWindowsIniNameTooLongIsRefusedWholeNeverCut) {
+    const std::string too_long = " cannot be used: the name is too long (more than 4,095 characters)";
+    for (const size_t length : {size_t{4095}, size_t{4096}}) {
+        SCOPED_TRACE(length);
+        const std::string top = real_dir() + "/" + std::to_string(length);
+        ASSERT_EQ(mkdir(top.c_str(), 0755), 0);
+        const std::string user = long_folder(top, length - std::strlen("/windows.ini"), 'u');
+        const std::string path = user + "/windows.ini";
+        ASSERT_EQ(path.size(), length);
+        ASSERT_EQ(mkdir((user + "/windows.in").c_str(), 0755), 0);
+        const bool used = length == 4095;
+        if (used) write(path, "[Host]\nHaptics=0\n");
+        env_set("QVR1_USER_DIR", user.c_str());
+        settings_file_reset_for_test();
+        g_notices.clear();
+        settings_set_notice(capture_notice);
+        EXPECT_EQ(settings_file_path(), path) << "the name is kept whole";
+        char message[4400] = "";
+        EXPECT_EQ(settings_file_check(message, sizeof message), used) << message;
+        EXPECT_EQ(host_pref_haptics(), used ? 0 : 1);
+        if (used) continue;
+        EXPECT_EQ(std::string(message),
+                  "settings file " + path + too_long + ": defaults are in use and settings are not saved");
+        const std::string err = stderr_of([] { host_pref_haptics_set(0); });
+        const std::string refused = "settings not saved: " + path + too_long + "; kept for this run only";
+        EXPECT_EQ(err, refused + "\n");
+        ASSERT_EQ(g_notices.size(), 1u);
+        EXPECT_EQ(g_notices[0], refused);
+        EXPECT_EQ(host_pref_haptics(), 0) << "the run keeps the change";
+        EXPECT_EQ(stderr_of([] { settings_save_pending(); }),
+                  "settings not saved: " + path + too_long + "; the changes kept for this run are lost\n");
+        struct stat st{};
+        EXPECT_EQ(lstat((user + "/windows.in").c_str(), &st), 0);
+        EXPECT_TRUE(S_ISDIR(st.st_mode));
+        std::vector<std::string> left;
+        DIR* d = opendir(user.c_str());
+        while (dirent* e = d ? readdir(d) : nullptr)
+            if (e->d_name[0] != '.' || (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0))
+                left.push_back(e->d_name);
+        if (d) closedir(d);
+        EXPECT_EQ(left, std::vector<std::string>{"windows.in"}) << "nothing is written beside it";
+    }
+}
+
 // A refused save is on standard error as well as at the sink. Within one
 // change (a command that saves several times) the refusals are held and
 // said once each when the outermost change ends, after what the command
