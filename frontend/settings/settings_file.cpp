@@ -150,6 +150,23 @@ size_t utf8_prefix_for_units(const char* text, size_t length, size_t max_units) 
     return i;
 }
 
+// True where a path of length bytes fits the file's path values (4,095
+// UTF-16 units): a longer one is held whole or refused, never cut into the
+// name of another file.
+bool path_units_fit(const char* text, size_t length) {
+    return utf8_prefix_for_units(text, length, kPathUnits - 1) == length;
+}
+
+// A caller's copy of a path, whole, in a buffer of at least the documented
+// size.
+char* path_copy(const char* text, size_t length) {
+    char* out = static_cast<char*>(std::malloc(length < kPathBytes ? kPathBytes : length + 1));
+    if (!out) return nullptr;
+    std::memcpy(out, text, length);
+    out[length] = '\0';
+    return out;
+}
+
 // ---- text of the file ----------------------------------------------------
 
 enum class ReadResult { kOk, kMissing, kUnusable };
@@ -805,7 +822,7 @@ int host_switch(const char* key, int fallback) { return ini_read_int(kHostSectio
 // opened: no cut of it names another file.
 void settings_path_take(const char* path) {
     g_file.path = path;
-    g_file.path_too_long = utf8_prefix_for_units(path, g_file.path.size(), kPathUnits - 1) < g_file.path.size();
+    g_file.path_too_long = !path_units_fit(path, g_file.path.size());
     g_file.path_ready = true;
 }
 
@@ -916,13 +933,10 @@ char* ini_read_path(const char* key) {
     if (!snapshot_value(snap, kPathsSection, key_view(key), &v)) return nullptr;
     // The value ends at its first NUL byte, like any text read from the file.
     v = v.substr(0, v.find('\0'));
-    const size_t n = utf8_prefix_for_units(v.data(), v.size(), kPathUnits - 1);
-    if (n == 0) return nullptr;
-    char* out = static_cast<char*>(std::malloc(kPathBytes));
-    if (!out) return nullptr;
-    std::memcpy(out, v.data(), n);
-    out[n] = '\0';
-    return out;
+    if (v.empty()) return nullptr;
+    // Whole, whatever its length: the caller's open refuses a name too long
+    // with its reason, where a cut one could name another file.
+    return path_copy(v.data(), v.size());
 }
 
 IniWrite ini_write_path(const char* key, const char* text, char* why, size_t capacity, TextNames* why_names) {
@@ -933,12 +947,15 @@ IniWrite ini_write_path(const char* key, const char* text, char* why, size_t cap
         const IniEdit edit{kPathsSection, key, nullptr};
         result = ini_apply(&edit, 1, &failure);
     } else {
-        const size_t n = utf8_prefix_for_units(text, ::strnlen(text, kPathBytes), kPathUnits - 1);
-        const std::string value(text, n);
+        const std::string value(text);
         if (value.find_first_of("\r\n") != std::string::npos) {
             // A line of the file holds one value: a name with a line break
             // (possible on this system) cannot be one.
             failure.text = "settings not saved: windows.ini cannot hold a path with a line break (CR or LF)";
+        } else if (!path_units_fit(value.data(), value.size())) {
+            // Nor one longer than its path values: a cut one would name
+            // another file at the next start.
+            failure.text = "settings not saved: windows.ini cannot hold a path of more than 4,095 characters";
         } else {
             const IniEdit edit{kPathsSection, key, value.c_str()};
             result = ini_apply(&edit, 1, &failure);
@@ -1134,13 +1151,9 @@ char* open_file_dialog(const char* title, const char* filter) {
     if (!g_file.dialog) return nullptr;
     char* chosen = g_file.dialog(title, filter);
     if (!chosen) return nullptr;
-    // The caller gets a buffer of the documented size, cut like any path.
-    char* out = static_cast<char*>(std::malloc(kPathBytes));
-    if (out) {
-        const size_t n = utf8_prefix_for_units(chosen, ::strnlen(chosen, kPathBytes - 1), kPathUnits - 1);
-        std::memcpy(out, chosen, n);
-        out[n] = '\0';
-    }
+    // The caller gets a buffer of the documented size at least, the name
+    // whole: what is opened is what was chosen.
+    char* out = path_copy(chosen, std::strlen(chosen));
     std::free(chosen);
     return out;
 }

@@ -681,7 +681,7 @@ TEST_F(SettingsFileTest, WritesEditTheFileInPlace) {
     EXPECT_EQ(entries(), std::vector<std::string>{"windows.ini"});
 }
 
-TEST_F(SettingsFileTest, PathValuesRoundTripAndAreCut) {
+TEST_F(SettingsFileTest, PathValuesRoundTripWholeOrRefused) {
     const std::string values[] = {"/r/with space/x.sfc", " lead and trail ", "\"quoted\"", "'q'",
                                   "/r/\xC3\xA9t\xC3\xA9/\xF0\x9F\x8E\xAE.sfc", "a=b;c#d[e]"};
     for (const std::string& v : values) {
@@ -698,11 +698,21 @@ TEST_F(SettingsFileTest, PathValuesRoundTripAndAreCut) {
     ini_write_path("QVR1", nullptr);
     EXPECT_EQ(read(ini).find("QVR1"), std::string::npos);
 
-    // 4095 UTF-16 units at most: a 4-byte character counts two units.
-    std::string longest(4093, 'p');
+    // 4,095 UTF-16 units at most (a 4-byte character counts two): a longer
+    // path is refused whole, the file keeping what it held, never cut into
+    // another file's name; one written longer by hand reads whole, for its
+    // opener to refuse.
+    std::string longest(4091, 'p');
     longest += "\xF0\x9F\x8E\xAE\xF0\x9F\x8E\xAE";
     ini_write_path("QVR1", longest.c_str());
-    EXPECT_EQ(take(ini_read_path("QVR1")), longest.substr(0, 4093 + 4));
+    EXPECT_EQ(take(ini_read_path("QVR1")), longest);
+    const std::string longer = longest + "p";
+    char why[256] = "";
+    EXPECT_EQ(ini_write_path("QVR1", longer.c_str(), why, sizeof why), IniWrite::kRefused);
+    EXPECT_STREQ(why, "settings not saved: windows.ini cannot hold a path of more than 4,095 characters");
+    EXPECT_EQ(take(ini_read_path("QVR1")), longest);
+    write_ini("[Paths]\nQVR1=" + longer + "\n");
+    EXPECT_EQ(take(ini_read_path("QVR1")), longer);
 }
 
 TEST_F(SettingsFileTest, OversizedFileReadsAsDefaultsAndIsNotReplaced) {
@@ -1176,6 +1186,31 @@ TEST_F(SettingsRomPathTest, NoDialogInstalledMeansCancelled) {
     EXPECT_EQ(open_file_dialog("t", "a\0b\0"), nullptr);
     EXPECT_EQ(rom_path_choose_dialog(), nullptr);
     EXPECT_EQ(rom_path_remembered(), nullptr);
+}
+
+// A cartridge's name is used whole, from the picker and from the file: one
+// of 4,100 bytes whose first 4,095 name a good cartridge is refused (the
+// system cannot open it), never cut into that other file's name.
+TEST_F(SettingsRomPathTest, ACartridgeNameIsUsedWholeNeverCut) {
+    const std::string folder = long_folder(real_dir(), 4095 - 101, 'c');
+    const std::string cut = folder + "/" + std::string(100, 'g');
+    ASSERT_EQ(cut.size(), 4095u);
+    write(cut, read(good));
+    const std::string whole = cut + ".more";
+    g_script.answers = {whole};
+    std::string chosen;
+    const std::string err = stderr_of([&] { chosen = take(rom_path_choose_dialog()); });
+    EXPECT_EQ(chosen, "<null>") << "refused, then the picker was cancelled";
+    EXPECT_NE(err.find("Unsupported ROM: unable to open ROM"), std::string::npos) << err;
+    EXPECT_EQ(g_script.calls, 2u);
+
+    write_ini("[Paths]\nQVR1=" + whole + "\n");
+    env_set("QVR1_SMOKE_TEST_HIDDEN", "1");
+    char* remembered = reinterpret_cast<char*>(1);
+    const std::string said = stderr_of([&] { remembered = rom_path_remembered(); });
+    EXPECT_EQ(remembered, nullptr);
+    EXPECT_EQ(said.rfind("QVR1Recomp: the remembered cartridge " + whole + " was refused and forgotten: ", 0), 0u)
+        << said;
 }
 
 TEST_F(SettingsRomPathTest, ChoosingRetriesRejectedFilesUntilOneVerifies) {
