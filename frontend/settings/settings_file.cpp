@@ -665,7 +665,8 @@ StoreResult ini_store(const IniEdit* edits, size_t count, NamedWords* reason, bo
 // for itself, that the file is kept, or what was written instead.
 NamedWords refusal_words(StoreResult result, const NamedWords& reason) {
     // A name too long to open stays so for the run: nothing kept is saved.
-    const char* what = result == StoreResult::kPending ? (g_file.path_too_long ? "; kept for this run only" : kKeptWords)
+    const char* kept = g_file.path_too_long ? "; kept for this run only" : kKeptWords;
+    const char* what = result == StoreResult::kPending ? kept
                        : result == StoreResult::kRefusedHeldSaved
                            ? "; this change is dropped, and the changes kept for this run are saved"
                            : "; the file is kept as it is";

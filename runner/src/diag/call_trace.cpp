@@ -76,7 +76,8 @@ void read_addr_settings() {
         const bool fields = std::sscanf(spec, "%x:%x:%n", &lo, &hi, &at) == 2 && at > 0;
         const std::string named = fields ? std::string(spec + at, std::strcspn(spec + at, "\n")) : "";
         if (!named.empty() && !name_copy_whole(path, sizeof path, named.c_str())) {
-            std::fprintf(stderr, "[wlog] KESTRUN_WLOG_ADDR is off: its path is too long (more than 511 characters): %s%s\n",
+            std::fprintf(stderr,
+                         "[wlog] KESTRUN_WLOG_ADDR is off: its path is too long (more than 511 characters): %s%s\n",
                          named.c_str(), relative_path_note(named.c_str()).c_str());
         } else if (path[0]) {
             w.addr_file = output_log_open("wlog", "KESTRUN_WLOG_ADDR", path, OutputFileMode::kTruncate);
