@@ -202,9 +202,12 @@ void tier2_paths_init(const char* game_name) {
         }
         return;
     }
+    // A journal without a name stays off, its reason said once: no record
+    // tries an empty name again.
     if (t.manifest_off) {
         // Its journal's name, one character longer at least, is too.
         std::fprintf(stderr, "[tier2] manifest path is too long for journal suffix\n");
+        t.journal_off = true;
         return;
     }
     // The journal is named from the manifest's path: beside a manifest
@@ -222,8 +225,10 @@ void tier2_paths_init(const char* game_name) {
     }
     std::string base = t.manifest_path;
     if (base.size() > 4 && base.compare(base.size() - 5, 5, ".json") == 0) base.resize(base.size() - 5);
-    if (!name_copy_whole(t.journal_path, sizeof t.journal_path, base.c_str(), ".jsonl"))
+    if (!name_copy_whole(t.journal_path, sizeof t.journal_path, base.c_str(), ".jsonl")) {
         std::fprintf(stderr, "[tier2] manifest path is too long for journal suffix\n");
+        t.journal_off = true;
+    }
 }
 
 void tier2_apply_run_defaults() {

@@ -1135,8 +1135,8 @@ TEST_F(BridgeTest, ManifestAndJournalPaths) {
 }
 
 // The manifest's and the journal's names hold at most 511 characters: a
-// longer one is refused whole with its line, and nothing is written under
-// its first 511 characters.
+// longer one is refused whole with its line, said once (no record tries
+// again), and nothing is written under its first 511 characters.
 TEST_F(BridgeTest, Tier2NamesTooLongAreRefusedWhole) {
     const char* tmp = std::getenv("TMPDIR");
     std::string top = std::string(tmp && *tmp ? tmp : "/tmp") + "/qvr1_tier2_long_XXXXXX";
@@ -1161,6 +1161,8 @@ TEST_F(BridgeTest, Tier2NamesTooLongAreRefusedWhole) {
     tier2_reset();
     testing::internal::CaptureStderr();
     EXPECT_STREQ(tier2_manifest_path("Game"), "");
+    EXPECT_EQ(tier2_journal_append("Game", 0x8000, 0x9000, "M1X1", "indirect_goto", 1, 1), 0);
+    EXPECT_EQ(tier2_journal_append("Game", 0x8000, 0x9001, "M1X1", "indirect_goto", 1, 2), 0);
     tier2_finish("Game");
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "[tier2] manifest path" + too_long + "coverage manifest is written: " + manifest +
