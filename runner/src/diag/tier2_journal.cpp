@@ -116,6 +116,14 @@ std::string sanitize_id(const char* name) {
     return out;
 }
 
+// A journal named from a manifest whose name leaves it no room stays off,
+// its reason said once: no record tries an empty name again.
+void journal_without_name(Tier2State* t) {
+    std::fprintf(stderr, "[tier2] manifest path is too long for journal suffix\n");
+    t->journal_path[0] = 0;
+    t->journal_off = true;
+}
+
 void journal_close() {
     if (!g_t2.journal) return;
     std::fclose(g_t2.journal);  // a failure says so once, as the stream's writes do
@@ -202,12 +210,8 @@ void tier2_paths_init(const char* game_name) {
         }
         return;
     }
-    // A journal without a name stays off, its reason said once: no record
-    // tries an empty name again.
     if (t.manifest_off) {
-        // Its journal's name, one character longer at least, is too.
-        std::fprintf(stderr, "[tier2] manifest path is too long for journal suffix\n");
-        t.journal_off = true;
+        journal_without_name(&t);  // its name would be longer still
         return;
     }
     // The journal is named from the manifest's path: beside a manifest
@@ -225,10 +229,7 @@ void tier2_paths_init(const char* game_name) {
     }
     std::string base = t.manifest_path;
     if (base.size() > 4 && base.compare(base.size() - 5, 5, ".json") == 0) base.resize(base.size() - 5);
-    if (!name_copy_whole(t.journal_path, sizeof t.journal_path, base.c_str(), ".jsonl")) {
-        std::fprintf(stderr, "[tier2] manifest path is too long for journal suffix\n");
-        t.journal_off = true;
-    }
+    if (!name_copy_whole(t.journal_path, sizeof t.journal_path, base.c_str(), ".jsonl")) journal_without_name(&t);
 }
 
 void tier2_apply_run_defaults() {
