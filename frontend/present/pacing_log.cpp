@@ -12,6 +12,9 @@
 #include "thread_priority.h"
 #include "util/file_sync.h"
 #include "util/output_file.h"
+#include "util/path_text.h"
+
+static_assert(sizeof(PacingLogRing::status_path) == 1200, "the status file's name holds at most 1,199 bytes");
 
 // Indices are published with exchanges and read with atomic loads.
 static inline uint32_t load_u32(uint32_t& value) {
@@ -79,9 +82,8 @@ PacingLogRing* pacing_log_open(FILE* file, const char* log_path) {
     if (!ring) return nullptr;
     ring->file = file;
     // A path too long for the status name leaves it empty: no status file is
-    // written rather than one under a cut name.
-    const int n = std::snprintf(ring->status_path, sizeof ring->status_path, "%s.status.json", log_path);
-    if (n < 0 || static_cast<size_t>(n) >= sizeof ring->status_path) ring->status_path[0] = '\0';
+    // written rather than one under a cut name, and the start says why.
+    const bool status_fits = name_copy_whole(ring->status_path, sizeof ring->status_path, log_path, ".status.json");
     // A log written in place (a standard stream's name, a device) has no
     // folder of its own beside it: no status file is made, and the closing
     // line speaks only of drops and errors.
@@ -108,6 +110,9 @@ PacingLogRing* pacing_log_open(FILE* file, const char* log_path) {
         std::fprintf(stderr, "[pacing] no status file for QVR1_PACING_LOG: %s %s, written in place, and nothing is "
                              "made beside it\n",
                      log_path, in_place);
+    else if (!status_fits)
+        std::fprintf(stderr, "[pacing] no status file: %s.status.json is too long (more than 1,199 bytes)\n",
+                     log_path);
     return ring;
 }
 

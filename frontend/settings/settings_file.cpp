@@ -63,7 +63,8 @@ struct NamedWords {
 
 struct SettingsFileState {
     bool path_ready;
-    char path[kPathBytes];
+    std::string path;     // the settings file by its whole name
+    bool path_too_long;   // longer than kPathUnits - 1 units: never opened
     FileDialogFn dialog;
     SettingsNoticeFn notice;
     std::string start_notice;   // said before a sink was installed, for the first status line
@@ -149,6 +150,23 @@ size_t utf8_prefix_for_units(const char* text, size_t length, size_t max_units) 
     return i;
 }
 
+// True where a path of length bytes fits the file's path values (4,095
+// UTF-16 units): a longer one is held whole or refused, never cut into the
+// name of another file.
+bool path_units_fit(const char* text, size_t length) {
+    return utf8_prefix_for_units(text, length, kPathUnits - 1) == length;
+}
+
+// A caller's copy of a path, whole, in a buffer of at least the documented
+// size.
+char* path_copy(const char* text, size_t length) {
+    char* out = static_cast<char*>(std::malloc(length < kPathBytes ? kPathBytes : length + 1));
+    if (!out) return nullptr;
+    std::memcpy(out, text, length);
+    out[length] = '\0';
+    return out;
+}
+
 // ---- text of the file ----------------------------------------------------
 
 enum class ReadResult { kOk, kMissing, kUnusable };
@@ -189,6 +207,25 @@ ReadResult read_text(const char* path, std::string* out, FileOpenStatus* why = n
     ::close(fd);
     out->resize(result == ReadResult::kOk ? got : 0);
     return result;
+}
+
+// The words of a settings file too long to be named: its name is kept
+// whole and never opened, so no cut of it reads or writes another file.
+constexpr const char kNameTooLongWords[] = "cannot be used: the name is too long (more than 4,095 characters)";
+
+// read_text of the settings file; a name too long to open is unusable.
+ReadResult read_settings(std::string* out, FileOpenStatus* why = nullptr) {
+    const char* path = settings_file_path();
+    if (!g_file.path_too_long) return read_text(path, out, why);
+    out->clear();
+    if (why) *why = FileOpenStatus::kError;
+    return ReadResult::kUnusable;
+}
+
+// What is wrong with a settings file read_settings found unusable.
+const char* unusable_words(FileOpenStatus why) {
+    if (g_file.path_too_long) return kNameTooLongWords;
+    return why == FileOpenStatus::kTooLarge ? "is over the size cap" : file_open_status_text(why);
 }
 
 // ---- the profile format ----------------------------------------------------
@@ -587,11 +624,10 @@ StoreResult ini_store(const IniEdit* edits, size_t count, NamedWords* reason, bo
     all.insert(all.end(), edits, edits + count);
     std::string text;
     FileOpenStatus why = FileOpenStatus::kOk;
-    if (read_text(path, &text, &why) == ReadResult::kUnusable) {
+    if (read_settings(&text, &why) == ReadResult::kUnusable) {
         std::string scratch;  // only well-formed edits are kept
         if (!ini_apply_text(&scratch, edits, count)) return StoreResult::kInvalid;
-        reason->text = std::string(path) + " " +
-                       (why == FileOpenStatus::kTooLarge ? "is over the size cap" : file_open_status_text(why));
+        reason->text = std::string(path) + " " + unusable_words(why);
         text_names_add(&reason->names, 0, std::strlen(path), kFileNameRank, true);
         if (keep) pending_add(edits, count);
         return StoreResult::kPending;
@@ -628,7 +664,9 @@ StoreResult ini_store(const IniEdit* edits, size_t count, NamedWords* reason, bo
 // The words of a refusal: for the file, what the run does with the change;
 // for itself, that the file is kept, or what was written instead.
 NamedWords refusal_words(StoreResult result, const NamedWords& reason) {
-    const char* what = result == StoreResult::kPending ? kKeptWords
+    // A name too long to open stays so for the run: nothing kept is saved.
+    const char* kept = g_file.path_too_long ? "; kept for this run only" : kKeptWords;
+    const char* what = result == StoreResult::kPending ? kept
                        : result == StoreResult::kRefusedHeldSaved
                            ? "; this change is dropped, and the changes kept for this run are saved"
                            : "; the file is kept as it is";
@@ -669,8 +707,7 @@ struct IniSnapshot {
 // The text read is the file's with the changes the run holds pending, so a
 // setting reads as the run left it.
 void snapshot_take(IniSnapshot* snap, std::string_view indexed = {}) {
-    const char* path = settings_file_path();
-    read_text(path, &snap->text);
+    read_settings(&snap->text);
     const std::vector<IniEdit> pending = pending_edits();
     if (!pending.empty()) ini_apply_text(&snap->text, pending.data(), pending.size());
     snap->values.clear();
@@ -781,19 +818,25 @@ constexpr ControlsConfig kControlsDefaults = {
 
 int host_switch(const char* key, int fallback) { return ini_read_int(kHostSection, key, fallback) != 0; }
 
+// Takes path whole as the settings file's name. A name longer than the
+// file's path limit is kept as given, for the lines that say why, but never
+// opened: no cut of it names another file.
+void settings_path_take(const char* path) {
+    g_file.path = path;
+    g_file.path_too_long = !path_units_fit(path, g_file.path.size());
+    g_file.path_ready = true;
+}
+
 } // namespace
 
 ControlsConfig g_controls = kControlsDefaults;
 
 const char* settings_file_path() {
-    if (g_file.path_ready) return g_file.path;
+    if (g_file.path_ready) return g_file.path.c_str();
     // The run's folder by its full name, resolved once: a relative user
     // folder names the same file after the program has entered it.
-    const std::string path = run_folder_file("windows.ini");
-    std::snprintf(g_file.path, sizeof g_file.path, "%s", path.c_str());
-    g_file.path[utf8_prefix_for_units(g_file.path, std::strlen(g_file.path), kPathUnits - 1)] = '\0';
-    g_file.path_ready = true;
-    return g_file.path;
+    settings_path_take(run_folder_file("windows.ini").c_str());
+    return g_file.path.c_str();
 }
 
 void settings_file_set_path(const char* path) {
@@ -801,10 +844,7 @@ void settings_file_set_path(const char* path) {
         g_file.path_ready = false;
         return;
     }
-    const size_t n = utf8_prefix_for_units(path, ::strnlen(path, kPathBytes - 1), kPathUnits - 1);
-    std::memcpy(g_file.path, path, n);
-    g_file.path[n] = '\0';
-    g_file.path_ready = true;
+    settings_path_take(path);
 }
 
 void settings_file_reset_for_test() {
@@ -858,16 +898,16 @@ bool settings_file_check(char* message, size_t capacity, TextNames* names) {
     std::string text;
     FileOpenStatus why = FileOpenStatus::kOk;
     const char* path = settings_file_path();
-    if (read_text(path, &text, &why) != ReadResult::kUnusable) return true;
+    if (read_settings(&text, &why) != ReadResult::kUnusable) return true;
     if (message && capacity) {
-        if (why == FileOpenStatus::kTooLarge)
+        if (why == FileOpenStatus::kTooLarge && !g_file.path_too_long)
             std::snprintf(message, capacity,
                           "settings file %s is larger than %zu KiB: defaults are in use and settings are not saved",
                           path, kIniMaxBytes / 1024);
         else
             std::snprintf(message, capacity,
                           "settings file %s %s: defaults are in use and settings are not saved", path,
-                          file_open_status_text(why));
+                          unusable_words(why));
         text_names_add(names, std::strlen("settings file "), std::strlen(path), kFileNameRank, true);
         text_names_to_folders(names, message);
     }
@@ -894,13 +934,10 @@ char* ini_read_path(const char* key) {
     if (!snapshot_value(snap, kPathsSection, key_view(key), &v)) return nullptr;
     // The value ends at its first NUL byte, like any text read from the file.
     v = v.substr(0, v.find('\0'));
-    const size_t n = utf8_prefix_for_units(v.data(), v.size(), kPathUnits - 1);
-    if (n == 0) return nullptr;
-    char* out = static_cast<char*>(std::malloc(kPathBytes));
-    if (!out) return nullptr;
-    std::memcpy(out, v.data(), n);
-    out[n] = '\0';
-    return out;
+    if (v.empty()) return nullptr;
+    // Whole, whatever its length: the caller's open refuses a name too long
+    // with its reason, where a cut one could name another file.
+    return path_copy(v.data(), v.size());
 }
 
 IniWrite ini_write_path(const char* key, const char* text, char* why, size_t capacity, TextNames* why_names) {
@@ -911,12 +948,15 @@ IniWrite ini_write_path(const char* key, const char* text, char* why, size_t cap
         const IniEdit edit{kPathsSection, key, nullptr};
         result = ini_apply(&edit, 1, &failure);
     } else {
-        const size_t n = utf8_prefix_for_units(text, ::strnlen(text, kPathBytes), kPathUnits - 1);
-        const std::string value(text, n);
+        const std::string value(text);
         if (value.find_first_of("\r\n") != std::string::npos) {
             // A line of the file holds one value: a name with a line break
             // (possible on this system) cannot be one.
             failure.text = "settings not saved: windows.ini cannot hold a path with a line break (CR or LF)";
+        } else if (!path_units_fit(value.data(), value.size())) {
+            // Nor one longer than its path values: a cut one would name
+            // another file at the next start.
+            failure.text = "settings not saved: windows.ini cannot hold a path of more than 4,095 characters";
         } else {
             const IniEdit edit{kPathsSection, key, value.c_str()};
             result = ini_apply(&edit, 1, &failure);
@@ -1112,13 +1152,9 @@ char* open_file_dialog(const char* title, const char* filter) {
     if (!g_file.dialog) return nullptr;
     char* chosen = g_file.dialog(title, filter);
     if (!chosen) return nullptr;
-    // The caller gets a buffer of the documented size, cut like any path.
-    char* out = static_cast<char*>(std::malloc(kPathBytes));
-    if (out) {
-        const size_t n = utf8_prefix_for_units(chosen, ::strnlen(chosen, kPathBytes - 1), kPathUnits - 1);
-        std::memcpy(out, chosen, n);
-        out[n] = '\0';
-    }
+    // The caller gets a buffer of the documented size at least, the name
+    // whole: what is opened is what was chosen.
+    char* out = path_copy(chosen, std::strlen(chosen));
     std::free(chosen);
     return out;
 }

@@ -75,6 +75,31 @@ function(run_program out_code out_text)
   set(${out_text} "${out}${err}" PARENT_SCOPE)
 endfunction()
 
+# Makes the folders of a name of exactly `length` bytes under base (nested
+# folders of up to 250 bytes of `fill`), a path built to a length whatever
+# the scratch folder's own; the name in out.
+function(make_long_folder out base length fill)
+  string(REPEAT "${fill}" 250 part)
+  set(path "${base}")
+  string(LENGTH "${path}" n)
+  while(n LESS length)
+    math(EXPR room "${length} - ${n} - 1")
+    set(k ${room})
+    if(room GREATER 250)
+      set(k 250)
+      math(EXPR rest "${room} - 250")
+      if(rest EQUAL 1)
+        set(k 249)
+      endif()
+    endif()
+    string(SUBSTRING "${part}" 0 ${k} piece)
+    string(APPEND path "/${piece}")
+    string(LENGTH "${path}" n)
+  endwhile()
+  file(MAKE_DIRECTORY "${path}")
+  set(${out} "${path}" PARENT_SCOPE)
+endfunction()
+
 # The program linked into <case>/bin beside a stand-in of the other
 # edition's program, a shell script of the given lines: the program starts
 # that one by its name from its own folder.
@@ -1593,23 +1618,7 @@ elseif(CASE STREQUAL "long_names_keep_their_reasons")
   # folder that is not there and a chain of links, and a final state of
   # 1,200 bytes in a folder that is not there and in one this user may not
   # write ("Permission denied").
-  string(REPEAT "u" 250 part)
-  set(user "${dir}/user")
-  string(LENGTH "${user}" n)
-  while(n LESS 2400)
-    math(EXPR room "2400 - ${n} - 1")
-    set(k ${room})
-    if(room GREATER 250)
-      set(k 250)
-      math(EXPR rest "${room} - 250")
-      if(rest EQUAL 1)
-        set(k 249)
-      endif()
-    endif()
-    string(SUBSTRING "${part}" 0 ${k} piece)
-    string(APPEND user "/${piece}")
-    string(LENGTH "${user}" n)
-  endwhile()
+  make_long_folder(user "${dir}/user" 2400 "u")
   file(MAKE_DIRECTORY "${user}/rec" "${user}/saves")
   set(ENV{QVR1_USER_DIR} "${user}")
   file(CREATE_LINK "${user}/mid-out.state" "${user}/out.state" SYMBOLIC)
@@ -1758,6 +1767,58 @@ elseif(CASE STREQUAL "long_names_are_written")
                         "'${left}' (expected final.state, a state file)\n${text}")
   endif()
   message(STATUS "${CASE}: the final state written at 4,095 bytes, both leftovers swept")
+elseif(CASE STREQUAL "long_names_whole_or_refused")
+  # A name too long for what holds it is refused with its reason, never cut
+  # into another file's name: windows.ini in a user folder of 4,084 bytes
+  # (a folder "windows.in" there, which the cut would name) reads as
+  # defaults and says the name is too long, while the in-game save is
+  # written; QVR1_OAM_LOG with a 506-byte base (its .jsonl past 511 bytes)
+  # is off and its .bin keeps its bytes; a pacing log of 1,200 bytes says
+  # why it has no status file.
+  make_long_folder(user "${dir}/user" 4084 "u")
+  file(MAKE_DIRECTORY "${user}/windows.in")
+  make_long_folder(oam_folder "${dir}/oam" 502 "o")
+  set(oam "${oam_folder}/oam")
+  file(WRITE "${oam}.bin" "kept!\n")
+  make_long_folder(pacing_folder "${dir}/pacing" 1099 "p")
+  string(REPEAT "q" 100 pacing_name)
+  set(pacing "${pacing_folder}/${pacing_name}")
+  foreach(name user oam pacing)
+    string(LENGTH "${${name}}" n)
+    list(APPEND lengths ${n})
+  endforeach()
+  if(NOT lengths STREQUAL "4084;506;1200")
+    message(FATAL_ERROR "${CASE}: names of ${lengths} bytes, not 4084, 506 and 1200")
+  endif()
+  set(ENV{QVR1_USER_DIR} "${user}")
+  set(ENV{QVR1_OAM_LOG} "${oam}")
+  set(ENV{QVR1_PACING_LOG} "${pacing}")
+  run_program(code text ${args})
+  # The save is looked for from inside the user folder: its full name passes
+  # what the system takes.
+  execute_process(COMMAND test -f saves/save.srm WORKING_DIRECTORY "${user}" RESULT_VARIABLE no_save)
+  # Removed from there too, before anything can fail: the case's own removal
+  # goes by full names.
+  execute_process(COMMAND rm -rf saves WORKING_DIRECTORY "${user}")
+  file(READ "${oam}.bin" bin)
+  set(lines
+      "warning: settings file ${user}/windows.ini cannot be used: the name is too long (more than 4,095 characters): defaults are in use and settings are not saved\n"
+      "[session] QVR1_OAM_LOG is off: cannot open ${oam}.jsonl: the name is longer than 511 bytes\n"
+      "[pacing] no status file: ${pacing}.status.json is too long (more than 1,199 bytes)\n"
+      "[pacing] incomplete diagnostic log: dropped=0 errors=0 status=0\n")
+  foreach(line IN LISTS lines)
+    string(FIND "${text}" "${line}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "${CASE}: the output lacks\n${line}---\n${text}")
+    endif()
+  endforeach()
+  if(NOT code EQUAL 0 OR text MATCHES "windows\\.in([^i]|$)" OR NOT no_save EQUAL 0 OR NOT bin STREQUAL "kept!\n"
+     OR EXISTS "${oam}.jsonl")
+    message(FATAL_ERROR "${CASE}: expected exit 0, no line naming windows.in, saves/save.srm written and "
+                        "${oam}.bin kept (exit ${code}, save test ${no_save}, .bin '${bin}')\n${text}")
+  endif()
+  message(STATUS "${CASE}: windows.ini refused whole in a 4,084-byte user folder, the save written; the OAM log off "
+                 "with its .bin kept; the pacing log says why it has no status file")
   return()
 elseif(CASE STREQUAL "listing_check")
   # The test cartridge holds none of the game's code: every translated

@@ -17,6 +17,7 @@
 
 #include "app/frame_timing.h"
 #include "pacing_test_support.h"
+#include "tests/support/long_folder.h"
 #include "present/pacing_log.h"
 
 namespace {
@@ -118,19 +119,38 @@ TEST(PacingLogRing, StalledWriterDropsTheSurplusAndSaysSo) {
     EXPECT_EQ(status["dropped"], 6);
 }
 
+// The status file's name holds at most 1,199 bytes: a log whose status name
+// does not fit gets none, never one under a cut name, and the start says
+// why before the end says the log is incomplete.
 TEST(PacingLogRing, MissingStatusFileIsReported) {
-    // A log path whose status name does not fit: no status file is written.
-    const std::string dir = testing::TempDir();
-    std::string path = dir + std::string(1190 - dir.size(), 'p');
-    FILE* file = std::tmpfile();
-    ASSERT_NE(file, nullptr);
-    PacingLogRing* ring = pacing_log_open(file, path.c_str());
-    ASSERT_NE(ring, nullptr);
-    EXPECT_STREQ(ring->status_path, "");
-    testing::internal::CaptureStderr();
-    pacing_log_close(ring);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "[pacing] incomplete diagnostic log: dropped=0 errors=0 status=0\n");
+    std::string top = testing::TempDir() + "pacing_long_XXXXXX";
+    ASSERT_NE(::mkdtemp(top.data()), nullptr);
+    for (const size_t length : {size_t{1187}, size_t{1188}, size_t{1200}}) {
+        SCOPED_TRACE(length);
+        const std::string here = top + "/" + std::to_string(length);
+        ASSERT_EQ(::mkdir(here.c_str(), 0700), 0);
+        const std::string folder = long_folder(here, length - 101);
+        const std::string path = folder + "/" + std::string(100, 'p');
+        ASSERT_EQ(path.size(), length);
+        const bool fits = length + std::strlen(".status.json") <= 1199;
+        FILE* file = std::tmpfile();
+        ASSERT_NE(file, nullptr);
+        testing::internal::CaptureStderr();
+        PacingLogRing* ring = pacing_log_open(file, path.c_str());
+        const std::string opened = testing::internal::GetCapturedStderr();
+        ASSERT_NE(ring, nullptr);
+        EXPECT_EQ(ring->status_path, fits ? path + ".status.json" : "");
+        EXPECT_EQ(opened, fits ? "" : "[pacing] no status file: " + path +
+                                          ".status.json is too long (more than 1,199 bytes)\n");
+        testing::internal::CaptureStderr();
+        pacing_log_close(ring);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  fits ? "" : "[pacing] incomplete diagnostic log: dropped=0 errors=0 status=0\n");
+        EXPECT_EQ(::access((path + ".status.json").c_str(), F_OK) == 0, fits);
+        std::remove((path + ".status.json").c_str());
+        for (std::string at = folder; at.size() > top.size(); at = at.substr(0, at.rfind('/'))) ::rmdir(at.c_str());
+    }
+    ::rmdir(top.c_str());
 }
 
 // A log written in place (a standard stream's name however it is spelled:

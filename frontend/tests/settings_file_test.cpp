@@ -681,7 +681,7 @@ TEST_F(SettingsFileTest, WritesEditTheFileInPlace) {
     EXPECT_EQ(entries(), std::vector<std::string>{"windows.ini"});
 }
 
-TEST_F(SettingsFileTest, PathValuesRoundTripAndAreCut) {
+TEST_F(SettingsFileTest, PathValuesRoundTripWholeOrRefused) {
     const std::string values[] = {"/r/with space/x.sfc", " lead and trail ", "\"quoted\"", "'q'",
                                   "/r/\xC3\xA9t\xC3\xA9/\xF0\x9F\x8E\xAE.sfc", "a=b;c#d[e]"};
     for (const std::string& v : values) {
@@ -698,11 +698,21 @@ TEST_F(SettingsFileTest, PathValuesRoundTripAndAreCut) {
     ini_write_path("QVR1", nullptr);
     EXPECT_EQ(read(ini).find("QVR1"), std::string::npos);
 
-    // 4095 UTF-16 units at most: a 4-byte character counts two units.
-    std::string longest(4093, 'p');
+    // 4,095 UTF-16 units at most (a 4-byte character counts two): a longer
+    // path is refused whole, the file keeping what it held, never cut into
+    // another file's name; one written longer by hand reads whole, for its
+    // opener to refuse.
+    std::string longest(4091, 'p');
     longest += "\xF0\x9F\x8E\xAE\xF0\x9F\x8E\xAE";
     ini_write_path("QVR1", longest.c_str());
-    EXPECT_EQ(take(ini_read_path("QVR1")), longest.substr(0, 4093 + 4));
+    EXPECT_EQ(take(ini_read_path("QVR1")), longest);
+    const std::string longer = longest + "p";
+    char why[256] = "";
+    EXPECT_EQ(ini_write_path("QVR1", longer.c_str(), why, sizeof why), IniWrite::kRefused);
+    EXPECT_STREQ(why, "settings not saved: windows.ini cannot hold a path of more than 4,095 characters");
+    EXPECT_EQ(take(ini_read_path("QVR1")), longest);
+    write_ini("[Paths]\nQVR1=" + longer + "\n");
+    EXPECT_EQ(take(ini_read_path("QVR1")), longer);
 }
 
 TEST_F(SettingsFileTest, OversizedFileReadsAsDefaultsAndIsNotReplaced) {
@@ -799,6 +809,57 @@ TEST_F(SettingsFileTest, SaveThatCannotBeWrittenIsReported) {
     EXPECT_EQ(g_notice_names[0], std::vector<std::string>{dir + "/gone"});
     EXPECT_EQ(g_notice_names[1], std::vector<std::string>{dir});
     EXPECT_EQ(entries(), std::vector<std::string>{"windows.ini"});
+}
+
+std::string stderr_of(const std::function<void()>& fn);
+
+// windows.ini is named whole or not at all. In a user folder where it would
+// pass 4,095 characters the start says the name is too long, the settings
+// read as defaults and a save is refused with the same words: nothing is
+// read or written under a cut name (a folder "windows.in" there, which the
+// cut would name, is never named). One of 4,095 bytes is read.
+TEST_F(SettingsFileTest, AWindowsIniNameTooLongIsRefusedWholeNeverCut) {
+    const std::string too_long = " cannot be used: the name is too long (more than 4,095 characters)";
+    for (const size_t length : {size_t{4095}, size_t{4096}}) {
+        SCOPED_TRACE(length);
+        const std::string top = real_dir() + "/" + std::to_string(length);
+        ASSERT_EQ(mkdir(top.c_str(), 0755), 0);
+        const std::string user = long_folder(top, length - std::strlen("/windows.ini"), 'u');
+        const std::string path = user + "/windows.ini";
+        ASSERT_EQ(path.size(), length);
+        ASSERT_EQ(mkdir((user + "/windows.in").c_str(), 0755), 0);
+        const bool used = length == 4095;
+        if (used) write(path, "[Host]\nHaptics=0\n");
+        env_set("QVR1_USER_DIR", user.c_str());
+        settings_file_reset_for_test();
+        g_notices.clear();
+        settings_set_notice(capture_notice);
+        EXPECT_EQ(settings_file_path(), path) << "the name is kept whole";
+        char message[4400] = "";
+        EXPECT_EQ(settings_file_check(message, sizeof message), used) << message;
+        EXPECT_EQ(host_pref_haptics(), used ? 0 : 1);
+        if (used) continue;
+        EXPECT_EQ(std::string(message),
+                  "settings file " + path + too_long + ": defaults are in use and settings are not saved");
+        const std::string err = stderr_of([] { host_pref_haptics_set(0); });
+        const std::string refused = "settings not saved: " + path + too_long + "; kept for this run only";
+        EXPECT_EQ(err, refused + "\n");
+        ASSERT_EQ(g_notices.size(), 1u);
+        EXPECT_EQ(g_notices[0], refused);
+        EXPECT_EQ(host_pref_haptics(), 0) << "the run keeps the change";
+        EXPECT_EQ(stderr_of([] { settings_save_pending(); }),
+                  "settings not saved: " + path + too_long + "; the changes kept for this run are lost\n");
+        struct stat st{};
+        EXPECT_EQ(lstat((user + "/windows.in").c_str(), &st), 0);
+        EXPECT_TRUE(S_ISDIR(st.st_mode));
+        std::vector<std::string> left;
+        DIR* d = opendir(user.c_str());
+        while (dirent* e = d ? readdir(d) : nullptr)
+            if (e->d_name[0] != '.' || (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0))
+                left.push_back(e->d_name);
+        if (d) closedir(d);
+        EXPECT_EQ(left, std::vector<std::string>{"windows.in"}) << "nothing is written beside it";
+    }
 }
 
 // A refused save is on standard error as well as at the sink. Within one
@@ -1125,6 +1186,31 @@ TEST_F(SettingsRomPathTest, NoDialogInstalledMeansCancelled) {
     EXPECT_EQ(open_file_dialog("t", "a\0b\0"), nullptr);
     EXPECT_EQ(rom_path_choose_dialog(), nullptr);
     EXPECT_EQ(rom_path_remembered(), nullptr);
+}
+
+// A cartridge's name is used whole, from the picker and from the file: one
+// of 4,100 bytes whose first 4,095 name a good cartridge is refused (the
+// system cannot open it), never cut into that other file's name.
+TEST_F(SettingsRomPathTest, ACartridgeNameIsUsedWholeNeverCut) {
+    const std::string folder = long_folder(real_dir(), 4095 - 101, 'c');
+    const std::string cut = folder + "/" + std::string(100, 'g');
+    ASSERT_EQ(cut.size(), 4095u);
+    write(cut, read(good));
+    const std::string whole = cut + ".more";
+    g_script.answers = {whole};
+    std::string chosen;
+    const std::string err = stderr_of([&] { chosen = take(rom_path_choose_dialog()); });
+    EXPECT_EQ(chosen, "<null>") << "refused, then the picker was cancelled";
+    EXPECT_NE(err.find("Unsupported ROM: unable to open ROM"), std::string::npos) << err;
+    EXPECT_EQ(g_script.calls, 2u);
+
+    write_ini("[Paths]\nQVR1=" + whole + "\n");
+    env_set("QVR1_SMOKE_TEST_HIDDEN", "1");
+    char* remembered = reinterpret_cast<char*>(1);
+    const std::string said = stderr_of([&] { remembered = rom_path_remembered(); });
+    EXPECT_EQ(remembered, nullptr);
+    EXPECT_EQ(said.rfind("QVR1Recomp: the remembered cartridge " + whole + " was refused and forgotten: ", 0), 0u)
+        << said;
 }
 
 TEST_F(SettingsRomPathTest, ChoosingRetriesRejectedFilesUntilOneVerifies) {

@@ -2,6 +2,7 @@
 
 #include "util/file_sync.h"
 #include "util/output_file.h"
+#include "util/path_text.h"
 
 #include <sys/stat.h>
 #include <time.h>
@@ -129,6 +130,51 @@ void sweep_checkpoint_temps(const std::string& dir) {
     remove_stale_temp_files_ending(dir.c_str(), kEndings, 1, g_logs.checkpoint_sweep_ns);
 }
 
+// The name of one of the OAM log's files, base and suffix whole in at most
+// 511 bytes; a longer one leaves the log off, and says so.
+bool suffixed_name(char (&path)[512], const char* base, const char* suffix) {
+    if (name_copy_whole(path, sizeof path, base, suffix)) return true;
+    std::fprintf(stderr, "[session] QVR1_OAM_LOG is off: cannot open %s%s: the name is longer than %zu bytes\n", base,
+                 suffix, sizeof path - 1);
+    return false;
+}
+
+// Opens the OAM log's two files, or neither: records go to both or to none,
+// so a log that is off leaves both files as they were. Both names are
+// checked first; each file is then opened without emptying it, and only
+// once both are open are they emptied (a file of their own; a device, a pipe
+// or a standard stream's file is never emptied). Where one is refused or
+// cannot be opened, the other is closed again, and removed when this open
+// made it.
+void open_oam_files(const char* base) {
+    char names[2][512];
+    const bool bin_fits = suffixed_name(names[0], base, ".bin");
+    const bool json_fits = suffixed_name(names[1], base, ".jsonl");
+    if (!bin_fits || !json_fits) return;
+    OutputFile out[2];
+    bool made[2] = {false, false};
+    int opened = 0;
+    for (; opened < 2; ++opened) {
+        struct stat st;
+        made[opened] = ::lstat(names[opened], &st) != 0;
+        if (!output_log_open_file(&out[opened], "session", "QVR1_OAM_LOG", names[opened], OutputFileMode::kAppend)) {
+            if (out[opened].refused) std::fprintf(stderr, "[session] QVR1_OAM_LOG is off: %s\n", out[opened].message);
+            break;
+        }
+    }
+    if (opened < 2) {
+        for (int i = 0; i < opened; ++i) {
+            std::fclose(out[i].stream);
+            if (made[i]) ::unlink(names[i]);
+        }
+        return;
+    }
+    for (int i = 0; i < 2; ++i)
+        if (output_file_own_regular(out[i])) ::truncate(names[i], 0);
+    g_logs.oam_bin = out[0].stream;
+    g_logs.oam_json = out[1].stream;
+}
+
 } // namespace
 
 const uint8_t* diag_wram() { return g_logs.wram ? g_logs.wram : runtime_wram(); }
@@ -168,8 +214,7 @@ void session_logs_init() {
                      "%s.jsonl)\n",
                      oam, in_place, oam, oam);
     } else if (oam && oam[0]) {
-        g_logs.oam_bin = open_suffixed(oam, ".bin", "wb");
-        g_logs.oam_json = open_suffixed(oam, ".jsonl", "wb");
+        open_oam_files(oam);
     }
     g_logs.lifecycle = open_output("QVR1_LIFECYCLE_TRACE");
     const char* sample = env_value("QVR1_LIFECYCLE_SAMPLE_EVERY_FRAME");
@@ -180,14 +225,7 @@ void session_logs_init() {
 
 FILE* open_suffixed(const char* base, const char* suffix, const char* mode) {
     char path[512];
-    int n = std::snprintf(path, sizeof path, "%s%s", base, suffix);
-    if (n < 0 || static_cast<size_t>(n) >= sizeof path) {
-        // The log's files are named in at most 511 bytes: a longer name
-        // leaves the log off, and says so.
-        std::fprintf(stderr, "[session] QVR1_OAM_LOG is off: cannot open %s%s: the name is longer than %zu bytes\n",
-                     base, suffix, sizeof path - 1);
-        return nullptr;
-    }
+    if (!suffixed_name(path, base, suffix)) return nullptr;
     const OutputFileMode how = mode && mode[0] == 'a' ? OutputFileMode::kAppend : OutputFileMode::kTruncate;
     return output_log_open("session", "QVR1_OAM_LOG", path, how);
 }

@@ -136,8 +136,10 @@ int wram_dump_open(WramDumpState* state, char* error, size_t capacity, TextNames
         wram_dump_error_text(error, capacity, "QVR1_WRAM_DUMP must be inclusive relative frames first-last", nullptr);
         return -1;
     }
+    // The payload's name holds at most 767 bytes, its index's 799: a longer
+    // one is refused whole, never cut into another file's name.
     const char* path = env_value("QVR1_WRAM_DUMP_PATH");
-    if (!path || !path[0] || std::strlen(path) >= sizeof state->payload_path) {
+    if (!path || !path[0] || !name_copy_whole(state->payload_path, sizeof state->payload_path, path)) {
         wram_dump_error_text(error, capacity, "QVR1_WRAM_DUMP_PATH is required and is too long or empty", nullptr);
         return -1;
     }
@@ -146,9 +148,7 @@ int wram_dump_open(WramDumpState* state, char* error, size_t capacity, TextNames
                              nullptr);
         return -1;
     }
-    std::snprintf(state->payload_path, sizeof state->payload_path, "%s", path);
-    int n = std::snprintf(state->index_path, sizeof state->index_path, "%s.jsonl", path);
-    if (n < 0 || static_cast<size_t>(n) >= sizeof state->index_path) {
+    if (!name_copy_whole(state->index_path, sizeof state->index_path, path, ".jsonl")) {
         wram_dump_error_text(error, capacity, "WRAM dump index path is too long", nullptr);
         return -1;
     }

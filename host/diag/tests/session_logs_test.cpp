@@ -188,13 +188,14 @@ TEST_F(SessionLogsTest, AnOamLogBaseWrittenInPlaceStaysOff) {
 }
 
 // The OAM log's two files are named in at most 511 bytes: a base path that
-// leaves one of them longer leaves that file off, with the line every log
-// that is off gives, and the other is written.
+// leaves one of them longer leaves the log off, with the line every log
+// that is off gives for each name too long, and neither file is made or
+// emptied (a .bin that holds bytes keeps them); one that is on empties it.
 TEST_F(SessionLogsTest, AnOamLogNameTooLongSaysItIsOff) {
     const struct {
         size_t base;
-        bool bin, json;
-    } rows[] = {{505, true, true}, {507, true, false}, {508, false, false}};
+        bool on, bin_held;
+    } rows[] = {{505, true, true}, {506, false, true}, {507, false, false}, {508, false, false}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.base);
         session_logs_reset();
@@ -202,18 +203,60 @@ TEST_F(SessionLogsTest, AnOamLogNameTooLongSaysItIsOff) {
         ASSERT_EQ(::mkdir(top.c_str(), 0777), 0);
         const std::string base = long_folder(top, row.base - 4) + "/oam";
         ASSERT_EQ(base.size(), row.base);
+        if (row.bin_held) {
+            FILE* f = std::fopen((base + ".bin").c_str(), "wb");
+            ASSERT_NE(f, nullptr);
+            std::fputs("kept!\n", f);
+            std::fclose(f);
+        }
         env_set("QVR1_OAM_LOG", base.c_str());
         testing::internal::CaptureStderr();
         session_logs_frame(1);
         session_logs_close();
         std::string expected;
-        for (const auto& [suffix, on] : {std::pair{".bin", row.bin}, std::pair{".jsonl", row.json}}) {
-            EXPECT_EQ(::access((base + suffix).c_str(), F_OK) == 0, on) << suffix;
-            if (!on)
+        for (const char* suffix : {".bin", ".jsonl"}) {
+            const bool held = row.bin_held && std::strcmp(suffix, ".bin") == 0;
+            EXPECT_EQ(::access((base + suffix).c_str(), F_OK) == 0, row.on || held) << suffix;
+            if (base.size() + std::strlen(suffix) > 511)
                 expected += "[session] QVR1_OAM_LOG is off: cannot open " + base + suffix +
                             ": the name is longer than 511 bytes\n";
         }
         EXPECT_EQ(testing::internal::GetCapturedStderr(), expected);
+        if (row.on) {
+            EXPECT_EQ(diag_read_file(base + ".bin").size(), 1092u) << "emptied, then one record";
+        } else if (row.bin_held) {
+            EXPECT_EQ(diag_read_file(base + ".bin"), "kept!\n");
+        }
+    }
+}
+
+// Where one of the OAM log's files is refused (a folder in its place) the
+// log is off with that reason, and the other file is left as it was: one
+// holding bytes keeps them, a missing one is not made.
+TEST_F(SessionLogsTest, AnOamLogOffForOneFileLeavesTheOther) {
+    const struct {
+        const char* folder;  // the suffix a folder stands at
+        const char* other;
+        bool held;           // the other file holds bytes
+    } rows[] = {{".jsonl", ".bin", true}, {".jsonl", ".bin", false}, {".bin", ".jsonl", true}};
+    int n = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.folder) + (row.held ? " held" : " missing"));
+        session_logs_reset();
+        const std::string base = dir + "/oam" + std::to_string(n++);
+        ASSERT_EQ(::mkdir((base + row.folder).c_str(), 0777), 0);
+        if (row.held) diag_write_file(base + row.other, "kept!\n");
+        env_set("QVR1_OAM_LOG", base.c_str());
+        testing::internal::CaptureStderr();
+        session_logs_frame(1);
+        session_logs_close();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "[session] QVR1_OAM_LOG is off: cannot write " + base + row.folder + ": it is a directory\n");
+        if (row.held) {
+            EXPECT_EQ(diag_read_file(base + row.other), "kept!\n");
+        } else {
+            EXPECT_NE(::access((base + row.other).c_str(), F_OK), 0);
+        }
     }
 }
 

@@ -16,6 +16,7 @@
 
 #include "diag_fixture.h"
 #include "util/env.h"
+#include "tests/support/long_folder.h"
 #include "tests/support/working_folder.h"
 
 namespace {
@@ -88,6 +89,32 @@ TEST(WramDumpParse, FramesAndRanges) {
     EXPECT_FALSE(wram_dump_parse_ranges(&s, many.c_str()));
     many = many.substr(0, many.rfind(','));
     EXPECT_TRUE(wram_dump_parse_ranges(&s, many.c_str()));
+}
+
+// The payload's name holds at most 767 bytes: one of 767 is opened with its
+// index beside it; one of 768 is refused at the start, nothing opened.
+TEST_F(WramDumpTest, APayloadNameOfMoreThan767BytesIsRefused) {
+    for (const size_t length : {size_t{767}, size_t{768}}) {
+        SCOPED_TRACE(length);
+        const std::string here = dir + "/" + std::to_string(length);
+        ASSERT_EQ(::mkdir(here.c_str(), 0700), 0);
+        const std::string folder = long_folder(here, length - 101);
+        const std::string name = folder + "/" + std::string(100, 'w');
+        ASSERT_EQ(name.size(), length);
+        payload = name;
+        set_env("1-1", "0-f");
+        char error[kProgramsErrorBytes] = "";
+        const int opened = wram_dump_open(&state, error, sizeof error);
+        EXPECT_EQ(opened, length == 767 ? 1 : -1) << error;
+        if (length == 768) {
+            EXPECT_STREQ(error, "QVR1_WRAM_DUMP_PATH is required and is too long or empty");
+        }
+        wram_dump_close(&state, nullptr, 0);
+        EXPECT_EQ(::access(name.c_str(), F_OK) == 0, length == 767);
+        EXPECT_EQ(::access((name + ".jsonl").c_str(), F_OK) == 0, length == 767);
+        std::remove(name.c_str());
+        std::remove((name + ".jsonl").c_str());
+    }
 }
 
 TEST_F(WramDumpTest, OffWhenUnsetAndSetupErrors) {

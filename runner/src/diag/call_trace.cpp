@@ -3,6 +3,7 @@
 #include "bus.h"
 #include "util/env.h"
 #include "util/output_file.h"
+#include "util/path_text.h"
 #include "recomp_cpu.h"
 #include "recomp_stack.h"
 #include "runtime_state.h"
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 WlogHot g_wlog_hot = {-1, -1, 0, -1, 1};
 
@@ -67,8 +69,17 @@ void read_addr_settings() {
     const char* spec = env_value("KESTRUN_WLOG_ADDR");
     if (spec && *spec) {
         unsigned lo = 0, hi = 0;
+        int at = 0;
         char path[512] = {0};
-        if (std::sscanf(spec, "%x:%x:%511[^\n]", &lo, &hi, path) == 3 && path[0]) {
+        // The path is the rest up to a line break, at most 511 characters: a
+        // longer one is refused whole, never cut into another file's name.
+        const bool fields = std::sscanf(spec, "%x:%x:%n", &lo, &hi, &at) == 2 && at > 0;
+        const std::string named = fields ? std::string(spec + at, std::strcspn(spec + at, "\n")) : "";
+        if (!named.empty() && !name_copy_whole(path, sizeof path, named.c_str())) {
+            std::fprintf(stderr,
+                         "[wlog] KESTRUN_WLOG_ADDR is off: its path is too long (more than 511 characters): %s%s\n",
+                         named.c_str(), relative_path_note(named.c_str()).c_str());
+        } else if (path[0]) {
             w.addr_file = output_log_open("wlog", "KESTRUN_WLOG_ADDR", path, OutputFileMode::kTruncate);
             if (w.addr_file) {
                 std::setvbuf(w.addr_file, nullptr, _IONBF, 0);

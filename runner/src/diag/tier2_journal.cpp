@@ -46,6 +46,7 @@ struct Tier2State {
     char manifest_path[512];
     char journal_path[512];
     bool journal_off;  // no journal, its reason said once (no name of its own)
+    bool manifest_off; // no manifest: its name is too long, said once
     FILE* journal;
     bool journal_close_registered;
     bool exit_registered;
@@ -115,11 +116,12 @@ std::string sanitize_id(const char* name) {
     return out;
 }
 
-// Paths hold at most 511 characters.
-void copy_path(char (&dst)[512], const std::string& src) {
-    size_t n = src.size() < 511 ? src.size() : 511;
-    std::memcpy(dst, src.data(), n);
-    dst[n] = 0;
+// A journal named from a manifest whose name leaves it no room stays off,
+// its reason said once: no record tries an empty name again.
+void journal_without_name(Tier2State* t) {
+    std::fprintf(stderr, "[tier2] manifest path is too long for journal suffix\n");
+    t->journal_path[0] = 0;
+    t->journal_off = true;
 }
 
 void journal_close() {
@@ -188,10 +190,28 @@ void tier2_paths_init(const char* game_name) {
         manifest = std::string(dir) + "/tier2_" + t.capture_id + ".json";
     else
         manifest = std::string("tier2_") + t.capture_id + ".json";
-    copy_path(t.manifest_path, manifest);
+    // Paths hold at most 511 characters: a longer one is refused whole, never
+    // cut into the name of another file.
+    if (!name_copy_whole(t.manifest_path, sizeof t.manifest_path, manifest.c_str())) {
+        std::fprintf(stderr,
+                     "[tier2] manifest path is too long (more than 511 characters), no coverage manifest is "
+                     "written: %s%s\n",
+                     manifest.c_str(), relative_path_note(manifest.c_str()).c_str());
+        t.manifest_off = true;
+    }
     const char* j = env_value("KESTRUN_TIER2_JOURNAL");
     if (j && *j) {
-        copy_path(t.journal_path, j);
+        if (!name_copy_whole(t.journal_path, sizeof t.journal_path, j)) {
+            std::fprintf(stderr,
+                         "[tier2] journal path is too long (more than 511 characters), no dispatch-miss journal is "
+                         "written: %s%s\n",
+                         j, relative_path_note(j).c_str());
+            t.journal_off = true;
+        }
+        return;
+    }
+    if (t.manifest_off) {
+        journal_without_name(&t);  // its name would be longer still
         return;
     }
     // The journal is named from the manifest's path: beside a manifest
@@ -209,13 +229,7 @@ void tier2_paths_init(const char* game_name) {
     }
     std::string base = t.manifest_path;
     if (base.size() > 4 && base.compare(base.size() - 5, 5, ".json") == 0) base.resize(base.size() - 5);
-    base += ".jsonl";
-    if (base.size() > 511) {
-        std::fprintf(stderr, "[tier2] manifest path is too long for journal suffix\n");
-        t.journal_path[0] = 0;
-        return;
-    }
-    copy_path(t.journal_path, base);
+    if (!name_copy_whole(t.journal_path, sizeof t.journal_path, base.c_str(), ".jsonl")) journal_without_name(&t);
 }
 
 void tier2_apply_run_defaults() {
@@ -421,6 +435,7 @@ void tier2_write_manifest(const char* path, const char* game_name) {
 
 void tier2_finish(const char* game_name) {
     const char* path = tier2_manifest_path(game_name);
+    if (g_t2.manifest_off) return;  // said when the paths were built
     tier2_write_manifest(path, game_name);
     if (verbose()) std::fprintf(stderr, "[tier2] per-run coverage manifest: %s\n", path);
 }
@@ -474,6 +489,7 @@ void tier2_reset() {
     t.paths_ready = false;
     t.capture_id[0] = t.manifest_path[0] = t.journal_path[0] = 0;
     t.journal_off = false;
+    t.manifest_off = false;
     t.verbose = 0;
     t.game_name.clear();
 }

@@ -6,6 +6,7 @@
 #include "util/env.h"
 #include "util/file_sync.h"
 #include "util/output_file.h"
+#include "util/path_text.h"
 #include "runtime.h"
 #include "runtime_state.h"
 #include "snes/apu/apu.h"
@@ -16,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 #include <sys/stat.h>
 
@@ -159,7 +161,14 @@ uint32_t crc32_compute(const void* bytes, size_t length) { return crc32(bytes, l
 
 void framedump_start(const char* directory) {
     FrameDump& d = g_trace.dump;
-    std::snprintf(d.dir, sizeof d.dir, "%s", directory ? directory : "");
+    // The folder's name is used whole or not at all: a cut one would put
+    // the frames in another folder.
+    if (!name_copy_whole(d.dir, sizeof d.dir, directory ? directory : "")) {
+        std::fprintf(stderr, "framedump: no frames are dumped: the folder's name is too long (more than %zu "
+                             "characters): %s\n",
+                     sizeof d.dir - 1, directory);
+        return;
+    }
     const char* s = env_value("KESTRUN_FRAMEDUMP_START");
     const char* e = env_value("KESTRUN_FRAMEDUMP_END");
     d.start = s && *s ? static_cast<uint32_t>(std::strtoul(s, nullptr, 0)) : 0;
@@ -243,9 +252,11 @@ void frame_present_and_dump(uint8_t* dest, int dest_pitch, const uint32_t* pixel
     }
     if (b.dir && *b.dir && b.start >= 0) {
         while (counter >= b.start && b.end >= b.start) {
-            char path[1024];
-            std::snprintf(path, sizeof path, "%s/frame_%06ld.bmp", b.dir, b.start);
-            bmp_write_frame(path, pixels, width, height);
+            // Named whole, whatever the folder's length.
+            char number[32];
+            std::snprintf(number, sizeof number, "%06ld", b.start);
+            const std::string path = std::string(b.dir) + "/frame_" + number + ".bmp";
+            bmp_write_frame(path.c_str(), pixels, width, height);
             b.start += b.step;
         }
     }

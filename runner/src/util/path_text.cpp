@@ -68,3 +68,16 @@ std::string path_made_whole(const char* name, const char* base, int* error) {
     while (text.size() > 1 && text.back() == '/') text.pop_back();
     return text;
 }
+
+bool name_copy_whole(char* out, size_t capacity, const char* head, const char* tail) {
+    if (!out || capacity == 0) return false;
+    const size_t a = head ? std::strlen(head) : 0, b = tail ? std::strlen(tail) : 0;
+    if (a >= capacity || b >= capacity - a) {
+        out[0] = '\0';
+        return false;
+    }
+    if (a) std::memcpy(out, head, a);
+    if (b) std::memcpy(out + a, tail, b);
+    out[a + b] = '\0';
+    return true;
+}

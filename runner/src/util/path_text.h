@@ -1,6 +1,7 @@
 // Words about a path in the lines that name one.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "text_names.h"
@@ -38,3 +39,9 @@ void relative_note_add(std::string* text, TextNames* names, const char* path, in
 // the same error, and error (optional) gets that errno (0 otherwise). No
 // trailing separator; "" for an empty name.
 std::string path_made_whole(const char* name, const char* base = nullptr, int* error = nullptr);
+
+// A name for a fixed buffer of `capacity` bytes: head and tail (a suffix
+// such as ".jsonl"; null for none) joined whole into out, or nothing (out
+// empty) and false when they do not fit. A name is never cut: a cut one
+// would open another file.
+bool name_copy_whole(char* out, size_t capacity, const char* head, const char* tail = nullptr);

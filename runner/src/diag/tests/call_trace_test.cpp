@@ -1,6 +1,11 @@
 #include "core_fixture.h"
 
+#include "tests/support/long_folder.h"
+
+#include <sys/stat.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -75,4 +80,46 @@ TEST_F(TraceTest, AddressRangeTraceInEveryBank) {
     bus_write8(cpu(), 0x7E, 0x1E80, 0x07);
     recomp_stack_pop();
     EXPECT_EQ(contents(), "f12     7E:1E70=05 w1 Writer_M0X0\nf12     00:1E7F=06 w1 Writer_M0X0\n");
+}
+
+// The range trace's path holds at most 511 characters: one of 511 is
+// written; a longer one is refused with a line and nothing is made, not
+// even under its first 511 characters.
+TEST_F(TraceTest, AddressRangeTracePathIsUsedWholeOrRefused) {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string top = std::string(tmp && *tmp ? tmp : "/tmp") + "/qvr1_wlog_XXXXXX";
+    ASSERT_NE(::mkdtemp(top.data()), nullptr);
+    for (const size_t length : {size_t{511}, size_t{512}}) {
+        SCOPED_TRACE(length);
+        const std::string here = top + "/" + std::to_string(length);
+        ASSERT_EQ(::mkdir(here.c_str(), 0755), 0);
+        const std::string folder = long_folder(here, 500 - 2);
+        ASSERT_EQ(folder.size(), 498u);
+        const std::string name = folder + "/" + std::string(length - 499, 'w');
+        ASSERT_EQ(name.size(), length);
+        env_set("KESTRUN_WLOG_ADDR", ("1e70:1e7f:" + name).c_str());
+        call_trace_reset();
+        g_runtime_frame.frame_counter = 12;
+        testing::internal::CaptureStderr();
+        recomp_stack_push("Writer_M0X0");
+        bus_write8(cpu(), 0x7E, 0x1E70, 0x05);
+        recomp_stack_pop();
+        call_trace_reset();
+        const std::string err = testing::internal::GetCapturedStderr();
+        if (length == 511) {
+            EXPECT_EQ(err, "");
+            std::ifstream in(name);
+            std::stringstream ss;
+            ss << in.rdbuf();
+            EXPECT_EQ(ss.str(), "f12     7E:1E70=05 w1 Writer_M0X0\n");
+            ::unlink(name.c_str());
+        } else {
+            EXPECT_EQ(err, "[wlog] KESTRUN_WLOG_ADDR is off: its path is too long (more than 511 characters): " +
+                               name + "\n");
+            EXPECT_NE(::access(name.substr(0, 511).c_str(), F_OK), 0) << "no file under the cut name";
+        }
+        for (std::string at = folder; at.size() > top.size(); at = at.substr(0, at.rfind('/')))
+            ::rmdir(at.c_str());
+    }
+    ::rmdir(top.c_str());
 }

@@ -10,7 +10,15 @@
 #include "recomp_kit.h"
 #include "snes/system/console.h"
 
+#include "tests/support/long_folder.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -1123,6 +1131,58 @@ TEST_F(BridgeTest, ManifestAndJournalPaths) {
     EXPECT_NE(m.find("Z_p"), std::string::npos) << m;
     EXPECT_EQ(m.substr(m.size() - 5), ".json");
     env_set("KESTRUN_TIER2_DIR", nullptr);
+    bridge_test_isolate();
+}
+
+// The manifest's and the journal's names hold at most 511 characters: a
+// longer one is refused whole with its line, said once (no record tries
+// again), and nothing is written under its first 511 characters.
+TEST_F(BridgeTest, Tier2NamesTooLongAreRefusedWhole) {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string top = std::string(tmp && *tmp ? tmp : "/tmp") + "/qvr1_tier2_long_XXXXXX";
+    ASSERT_NE(::mkdtemp(top.data()), nullptr);
+    const std::string folder = long_folder(top, 480);
+    ASSERT_EQ(folder.size(), 480u);
+    const std::string fits = folder + "/" + std::string(511 - 481, 'm');
+    const std::string manifest = folder + "/" + std::string(512 - 481, 'm');
+    const std::string journal = folder + "/" + std::string(512 - 481, 'j');
+    const auto left = [&] {
+        std::vector<std::string> names;
+        DIR* d = ::opendir(folder.c_str());
+        while (dirent* e = d ? ::readdir(d) : nullptr)
+            if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) names.push_back(e->d_name);
+        if (d) ::closedir(d);
+        return names;
+    };
+    const std::string too_long = " is too long (more than 511 characters), no ";
+
+    env_set("KESTRUN_TIER2_MANIFEST", manifest.c_str());
+    env_set("KESTRUN_TIER2_JOURNAL", nullptr);
+    tier2_reset();
+    testing::internal::CaptureStderr();
+    EXPECT_STREQ(tier2_manifest_path("Game"), "");
+    EXPECT_EQ(tier2_journal_append("Game", 0x8000, 0x9000, "M1X1", "indirect_goto", 1, 1), 0);
+    EXPECT_EQ(tier2_journal_append("Game", 0x8000, 0x9001, "M1X1", "indirect_goto", 1, 2), 0);
+    tier2_finish("Game");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "[tier2] manifest path" + too_long + "coverage manifest is written: " + manifest +
+                  "\n[tier2] manifest path is too long for journal suffix\n");
+    EXPECT_EQ(left(), std::vector<std::string>{});
+
+    env_set("KESTRUN_TIER2_MANIFEST", fits.c_str());
+    env_set("KESTRUN_TIER2_JOURNAL", journal.c_str());
+    tier2_reset();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(tier2_journal_append("Game", 0x8000, 0x9000, "M1X1", "indirect_goto", 1, 1), 0);
+    EXPECT_EQ(tier2_journal_append("Game", 0x8000, 0x9001, "M1X1", "indirect_goto", 1, 2), 0);
+    tier2_finish("Game");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "[tier2] journal path" + too_long + "dispatch-miss journal is written: " + journal + "\n");
+    EXPECT_EQ(left(), std::vector<std::string>{fits.substr(folder.size() + 1)}) << "the manifest alone";
+
+    ::unlink(fits.c_str());
+    for (std::string at = folder; at.size() > top.size(); at = at.substr(0, at.rfind('/'))) ::rmdir(at.c_str());
+    ::rmdir(top.c_str());
     bridge_test_isolate();
 }
 

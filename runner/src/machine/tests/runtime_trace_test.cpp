@@ -3,9 +3,11 @@
 #include "util/env.h"
 #include "runtime_state.h"
 #include "trace.h"
+#include "tests/support/long_folder.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <sys/stat.h>
@@ -141,4 +143,31 @@ TEST_F(TraceTest, FrameBmpStepBelowOneIs60AndDumpRangesHold) {
     env_set("KESTRUN_FRAMEDUMP_START", nullptr);
     env_set("KESTRUN_FRAMEDUMP_END", nullptr);
     rmdir(dir.c_str());
+}
+
+// Folders are named whole: a BMP folder of 1,100 bytes gets its frames in
+// it (not under a cut name), and a frame-dump folder past 511 characters
+// is refused with a line, nothing dumped.
+TEST_F(TraceTest, FrameFoldersAreNamedWhole) {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string top = std::string(tmp && *tmp ? tmp : "/tmp") + "/qvr1_trace_long_XXXXXX";
+    ASSERT_NE(mkdtemp(top.data()), nullptr);
+    const std::string bmp_dir = long_folder(top, 1100);
+    ASSERT_EQ(bmp_dir.size(), 1100u);
+    env_set("KESTRUN_FRAME_BMP_DIR", bmp_dir.c_str());
+    std::vector<uint32_t> pixels(4, 0);
+    g_runtime_frame.frame_counter = 0;
+    frame_present_and_dump(nullptr, 0, pixels.data(), 2, 2);
+    env_set("KESTRUN_FRAME_BMP_DIR", nullptr);
+    EXPECT_TRUE(exists(bmp_dir + "/frame_000000.bmp"));
+    std::remove((bmp_dir + "/frame_000000.bmp").c_str());
+
+    const std::string dump_dir = bmp_dir.substr(0, 512);
+    testing::internal::CaptureStderr();
+    framedump_start(dump_dir.c_str());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "framedump: no frames are dumped: the folder's name is too long (more than 511 characters): " +
+                  dump_dir + "\n");
+    for (std::string at = bmp_dir; at.size() > top.size(); at = at.substr(0, at.rfind('/'))) rmdir(at.c_str());
+    rmdir(top.c_str());
 }
