@@ -84,9 +84,12 @@ long_folder() {
 
 # The window's picture in $dir/NAME.png; same A B: the two drawn alike,
 # pixel for pixel.
+# A program that ended fails the case: import, given a window that is
+# gone, may wait for one to be chosen by a click, and has 10 s.
 shot() {
   sleep 0.4
-  import -window "$window" "$dir/$1.png" || fail "import could not take the window's picture"
+  [ -e "/proc/$pid" ] || fail "the program ended before the picture $1 was taken"
+  timeout 10 import -window "$window" "$dir/$1.png" || fail "import could not take the window's picture $1"
 }
 same() { [ "$(compare -metric AE "$dir/$1.png" "$dir/$2.png" null: 2>&1)" = 0 ]; }
 # keys KEY...: each key typed, 0.05 s after the one before (xdotool's names).
