@@ -52,42 +52,50 @@ void named_message(char* out, size_t capacity, const std::string& text, const Te
     if (text_cut_places(out, capacity, text.c_str(), &names) && out_names) *out_names = names;
 }
 
-// kNoFolder, followed by the folder and why it could not be made: what
-// stands at packs when it is not a folder (a file, a link that leads
-// nowhere), else the error of making it or the import folder inside it
-// (make_errno). The folder (rank 0, its own name "music-packs" kept) and
-// what a link there names (below it, cut first) are names at their
-// places; the words are never cut.
-void no_folder_message(char* out, size_t capacity, const char* packs, bool fits, int make_errno,
+// A name the system takes whole: shorter than its limit (kMsu1PathMax
+// bytes with the end of the text). A longer one is refused, never cut.
+bool name_fits(const std::string& name) { return name.size() < (size_t)kMsu1PathMax; }
+
+// kNoFolder, followed by the folder and why it could not be made: that its
+// name is too long (too_long), what stands at folder when it is not a
+// folder (a file, a link that leads nowhere, said as every writer says
+// where the chain ends), else the error of making it or the import folder
+// inside it (make_errno). The folder (rank 0, its own name kept) and what a
+// link there names (below it, cut first) are names at their places; the
+// words are never cut.
+void no_folder_message(char* out, size_t capacity, const std::string& folder, bool too_long, int make_errno,
                        TextNames* out_names) {
     if (!out || capacity == 0) return;
+    const char* path = folder.c_str();
     // "./music-packs" reads as the folder the user knows.
-    const char* shown = strncmp(packs, "./", 2) == 0 && packs[2] ? packs + 2 : packs;
+    const char* shown = strncmp(path, "./", 2) == 0 && path[2] ? path + 2 : path;
     std::string text = std::string(kNoFolder) + " ";
     TextNames names = {};
     text_names_add(&names, text.size(), strlen(shown), 0, true);
     text += shown;
     text += ": ";
     struct stat st;
-    if (!fits) {
+    if (too_long) {
         text += "the name is too long";
-    } else if (lstat(packs, &st) != 0) {
+    } else if (lstat(path, &st) != 0) {
         text += strerror(errno);
     } else if (S_ISLNK(st.st_mode)) {
-        char held[kMsu1PathMax];
-        const ssize_t n = readlink(packs, held, sizeof held - 1);
-        held[n > 0 ? n : 0] = '\0';
         struct stat target;
-        const bool there = stat(packs, &target) == 0;
+        const bool there = stat(path, &target) == 0;
         const int why = errno;
         if (there && S_ISDIR(target.st_mode)) {
             text += strerror(make_errno);
+        } else if (!there && why == ENOENT) {
+            text += "it is a symbolic link to nothing: ";
+            dangling_link_words(&text, &names, path, 0);
         } else {
+            char held[kMsu1PathMax];
+            const ssize_t n = readlink(path, held, sizeof held - 1);
+            held[n > 0 ? n : 0] = '\0';
             text += "it is a link to ";
             text_names_add(&names, text.size(), strlen(held), text_rank_target(0), true);
             text += held;
-            text += !there ? std::string(", which ") + (why == ENOENT ? "does not exist" : strerror(why))
-                           : std::string(", which is not a folder");
+            text += !there ? std::string(", which ") + strerror(why) : std::string(", which is not a folder");
         }
     } else if (S_ISREG(st.st_mode)) {
         text += "it is a regular file";
@@ -141,7 +149,8 @@ bool extract_member(zip_t* za, zip_uint64_t index, uint64_t declared, const char
                     TextNames* why_names) {
     const char* named = zip_get_name(za, index, 0);
     // The member's name is the archive's own text, no file of the user's:
-    // the reader's words quote it whole, and a box shows it uncut.
+    // the reader's words quote it whole (an import's message has room for
+    // the longest name the format holds), and a box shows it uncut.
     const std::string member = std::string("the member ") + (named ? named : "?");
     zip_file_t* zf = zip_fopen_index(za, index, 0);
     if (!zf) {
@@ -201,14 +210,11 @@ bool extract_member(zip_t* za, zip_uint64_t index, uint64_t declared, const char
 }
 
 // Removes what an unfinished import wrote into its temporary folder.
-void remove_partial(const char* folder, const int64_t* member_of) {
-    char path[kMsu1PathMax];
+void remove_partial(const std::string& folder, const int64_t* member_of) {
     for (int n = 1; n <= kMsu1Slots; ++n) {
-        if (member_of[n] < 0) continue;
-        int len = snprintf(path, sizeof path, "%s/track-%d.pcm", folder, n);
-        if (len > 0 && len < (int)sizeof path) unlink(path);
+        if (member_of[n] >= 0) unlink((folder + "/track-" + std::to_string(n) + ".pcm").c_str());
     }
-    rmdir(folder);
+    rmdir(folder.c_str());
 }
 
 }  // namespace
@@ -342,34 +348,33 @@ char* music_pack_import_archive(const char* archive, const char* user_dir, char*
         return nullptr;
     }
 
-    char packs[kMsu1PathMax], final_path[kMsu1PathMax], temp_path[kMsu1PathMax];
-    int n1 = snprintf(packs, sizeof packs, "%s/music-packs", user_dir);
-    int n2 = snprintf(final_path, sizeof final_path, "%s/%s", packs, guid);
-    int n3 = snprintf(temp_path, sizeof temp_path, "%s/.import-%s", packs, guid);
-    bool fits = n1 > 0 && n1 < (int)sizeof packs && n2 > 0 && n2 < (int)sizeof final_path &&
-                n3 > 0 && n3 < (int)sizeof temp_path;
-    // The track names inside must fit as well: "/track-NN.pcm" is 13 bytes.
-    if (fits && n3 + 13 >= kMsu1PathMax) fits = false;
+    // Each folder is named whole or refused as too long, the first that is,
+    // before anything is made.
+    const std::string packs = std::string(user_dir) + "/music-packs";
+    const std::string final_path = packs + "/" + guid;
+    const std::string temp_path = packs + "/.import-" + guid;
+    const std::string* too_long = !name_fits(packs) ? &packs : !name_fits(temp_path) ? &temp_path : nullptr;
     // The folder may exist already (it keeps its mode); one made here is the
     // user's alone, as the user folder is, and goes again when the import is
     // refused (rmdir removes it only while it is empty).
-    const bool made_packs = fits && mkdir(packs, 0700) == 0;
-    int make_errno = fits && !made_packs && errno != EEXIST ? errno : 0;
+    const bool made_packs = !too_long && mkdir(packs.c_str(), 0700) == 0;
+    int make_errno = !too_long && !made_packs && errno != EEXIST ? errno : 0;
     auto drop_made_packs = [&] {
-        if (made_packs) rmdir(packs);
+        if (made_packs) rmdir(packs.c_str());
     };
     uint64_t free_bytes = 0;
-    if (fits && !music_pack_free_space_ok(packs, total, &free_bytes)) {
+    if (!too_long && !music_pack_free_space_ok(packs.c_str(), total, &free_bytes)) {
         zip_discard(za);
         drop_made_packs();
         set_message(message, capacity, music_pack_no_space_text(total, free_bytes).c_str());
         return nullptr;
     }
-    if (!fits || mkdir(temp_path, 0700) != 0) {
-        if (fits && make_errno == 0) make_errno = errno;
+    if (too_long || mkdir(temp_path.c_str(), 0700) != 0) {
+        if (!too_long && make_errno == 0) make_errno = errno;
         zip_discard(za);
         drop_made_packs();
-        no_folder_message(message, capacity, packs, fits, make_errno, message_names);
+        no_folder_message(message, capacity, too_long ? *too_long : packs, too_long != nullptr, make_errno,
+                          message_names);
         return nullptr;
     }
 
@@ -379,28 +384,27 @@ char* music_pack_import_archive(const char* archive, const char* user_dir, char*
     // writer names one.
     std::string why;
     TextNames why_names = {};
-    const size_t packs_length = strlen(packs);
-    char track_path[kMsu1PathMax];
+    const size_t packs_length = packs.size();
     for (int n = 1; ok && n <= kMsu1Slots; ++n) {
         if (member_of[n] < 0) continue;
-        const int len = snprintf(track_path, sizeof track_path, "%s/track-%d.pcm", temp_path, n);
-        ok = len > 0 && len < (int)sizeof track_path;
+        const std::string track_path = temp_path + "/track-" + std::to_string(n) + ".pcm";
+        ok = name_fits(track_path);
         if (!ok) {
-            const TextPart parts[] = {{"the name of a track in ", kTextWords, false}, {packs, 0, false},
-                                      {temp_path + packs_length, kTextWords, false},
-                                      {" is too long", kTextWords, false}};
-            text_parts_join(parts, 4, &why, &why_names);
+            const TextPart parts[] = {{"cannot write ", kTextWords, false}, {track_path.c_str(), 0, true},
+                                      {": the name is too long", kTextWords, false}};
+            text_parts_join(parts, 3, &why, &why_names);
         }
-        ok = ok && extract_member(za, (zip_uint64_t)member_of[n], size_of[n], track_path, &why, &why_names);
+        ok = ok && extract_member(za, (zip_uint64_t)member_of[n], size_of[n], track_path.c_str(), &why, &why_names);
     }
     if (ok) {
-        fsync_directory(temp_path);
-        ok = rename(temp_path, final_path) == 0;
+        fsync_directory(temp_path.c_str());
+        ok = rename(temp_path.c_str(), final_path.c_str()) == 0;
         if (!ok) {
             const std::string reason = std::string(": ") + strerror(errno);
-            const TextPart parts[] = {{"cannot rename ", kTextWords, false}, {packs, 0, false},
-                                      {temp_path + packs_length, kTextWords, false}, {" onto ", kTextWords, false},
-                                      {packs, 0, false}, {final_path + packs_length, kTextWords, false},
+            const TextPart parts[] = {{"cannot rename ", kTextWords, false}, {packs.c_str(), 0, false},
+                                      {temp_path.c_str() + packs_length, kTextWords, false},
+                                      {" onto ", kTextWords, false}, {packs.c_str(), 0, false},
+                                      {final_path.c_str() + packs_length, kTextWords, false},
                                       {reason.c_str(), kTextWords, false}};
             text_parts_join(parts, 7, &why, &why_names);
         }
@@ -417,8 +421,8 @@ char* music_pack_import_archive(const char* archive, const char* user_dir, char*
         named_message(message, capacity, head + why, names, message_names);
         return nullptr;
     }
-    fsync_directory(packs);
-    char* result = strdup(final_path);
+    fsync_directory(packs.c_str());
+    char* result = strdup(final_path.c_str());
     if (!result) {
         set_message(message, capacity, "out of memory");
         return nullptr;

@@ -7,6 +7,7 @@
 // next start.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -17,12 +18,17 @@
 constexpr uint64_t kMusicMemberMaxBytes = 1ull << 30;   // one track, uncompressed
 constexpr uint64_t kMusicArchiveMaxBytes = 8ull << 30;  // all accepted tracks together
 
+// The longest name a member of an archive can have as the reader gives it:
+// 65,535 bytes as stored, each of which may become up to three bytes of
+// UTF-8 (a name stored in code page 437).
+constexpr size_t kMusicMemberNameMaxBytes = 3 * 65535;
 // Room for the longest message of an import, whole: the writer's message
 // about a track (which can name it and what a link names), the packs
 // folder named twice (a rename) or with what a link of that name names,
-// each a path of up to 4096 bytes, and the words around them.
+// each a path of up to 4096 bytes, or the reader's words about a member,
+// which quote its name whole, and the words around them.
 constexpr size_t kMusicImportMessageBytes =
-    (sizeof(FileWriter::message) > 2 * 4096 ? sizeof(FileWriter::message) : 2 * 4096) + 1024;
+    std::max({sizeof(FileWriter::message), size_t{2 * 4096}, kMusicMemberNameMaxBytes}) + 1024;
 
 char* music_pack_choose();   // caller frees; null when cancelled or failed
 // The status line once a pack was chosen: a restart applies it, unless the
@@ -38,10 +44,14 @@ std::string music_pack_disabled_text(bool disabled, const char* pack_named, Text
 // the folder (caller frees) or null with the reason in message. When the
 // private folder cannot be made, the message names the folder and why
 // ("Cannot create private music directory <path>: it is a regular file").
-// message_names (optional) gets the places of the names the message gives
-// (the packs folder or a track's file, rank 0, keeping its own name; what a
-// link there names below it) where it is whole (none where it was cut to
-// fit: its marks are in it), for a box that cuts names to fit.
+// Every name is used whole: one longer than the system takes (the packs
+// folder, the import's folder in it, a track's file) is refused, the
+// message naming it whole ("...: the name is too long"), and nothing is
+// left. message_names (optional) gets the places of the names the message
+// gives (the folder or a track's file, rank 0, keeping its own name; what
+// a link there names, or where its chain ends, below it) where it is whole
+// (none where it was cut to fit: its marks are in it), for a box that cuts
+// names to fit.
 char* music_pack_import_archive(const char* archive, const char* user_dir, char* message,
                                 size_t capacity, TextNames* message_names = nullptr);
 // Whether the file system of dir has room for bytes more, with a margin

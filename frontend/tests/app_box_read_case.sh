@@ -23,13 +23,15 @@
 #          run) of about 4,000;
 #   music  the "Music pack" boxes of an archive imported by the Music menu
 #          in a user folder of about 1,500 bytes whose music-packs is a
-#          regular file, then a link to a missing target of about 1,000
-#          bytes.
+#          regular file, then a link to a link to a missing target of about
+#          1,000 bytes (named where the chain ends); then, music-packs gone,
+#          of an archive whose member's name has 20,000 bytes and whose
+#          bytes fail their check, the reader's words whole, which scroll.
 #   Where the box draws a scroll bar (it must for wram's second; the others
 #   must fit once their names are cut, and draw none) Down and End scroll
-#   its text, Page Down 30 times and Ctrl+End show what End shows (the end),
-#   Ctrl+Home, Home
-#   and Page Up 30 times what it showed first, Up scrolls back from the end;
+#   its text, Page Down 30 times (100 for the member's name of 20,000
+#   bytes) and Ctrl+End show what End shows (the end), Ctrl+Home, Home
+#   and Page Up as often what it showed first, Up scrolls back from the end;
 #   a box drawn without one shows the same after each of these keys. Return
 #   then closes the box as its OK does (exit 20, the game's Alt+F4 and the
 #   failed final save's box after saves' and savelink's with 13, exit 2 for
@@ -82,9 +84,12 @@ long_folder() {
 
 # The window's picture in $dir/NAME.png; same A B: the two drawn alike,
 # pixel for pixel.
+# A program that ended fails the case: import, given a window that is
+# gone, may wait for one to be chosen by a click, and has 10 s.
 shot() {
   sleep 0.4
-  import -window "$window" "$dir/$1.png" || fail "import could not take the window's picture"
+  [ -e "/proc/$pid" ] || fail "the program ended before the picture $1 was taken"
+  timeout 10 import -window "$window" "$dir/$1.png" || fail "import could not take the window's picture $1"
 }
 same() { [ "$(compare -metric AE "$dir/$1.png" "$dir/$2.png" null: 2>&1)" = 0 ]; }
 # keys KEY...: each key typed, 0.05 s after the one before (xdotool's names).
@@ -95,11 +100,12 @@ scroll_bar() {
   convert "$dir/$1.png" -fill black +opaque '#4F4F4F' -fill white -opaque '#4F4F4F' -format '%[fx:int(mean*w*h+0.5)]' info:
 }
 
-# reads WHAT MUST: the box's text read by keys (see above); MUST 1 where
-# the box must scroll, 0 where it must fit (its reason and OK on the
-# screen without scrolling).
+# reads WHAT MUST [PAGES]: the box's text read by keys (see above); MUST 1
+# where the box must scroll, 0 where it must fit (its reason and OK on the
+# screen without scrolling); PAGES the Page Down and Page Up presses that
+# must reach either end (30 when not given).
 reads() {
-  local what=$1 must=$2
+  local what=$1 must=$2 pages=${3:-30}
   shot top
   if [ "$(scroll_bar top)" -gt 0 ]; then
     [ "$must" = 0 ] && fail "$what draws a scroll bar on a 640x480 screen: its text does not fit (picture top)"
@@ -114,16 +120,16 @@ reads() {
     shot ctrl_home
     same top ctrl_home || fail "Ctrl+Home did not bring the text of $what back to its top"
     # shellcheck disable=SC2046
-    keys $(times 30 Next)
+    keys $(times "$pages" Next)
     shot page_down
-    same end page_down || fail "Page Down 30 times did not show the end of $what as End does"
+    same end page_down || fail "Page Down $pages times did not show the end of $what as End does"
     keys Up
     shot up
     same end up && fail "Up at the end of $what did not scroll back"
     # shellcheck disable=SC2046
-    keys $(times 30 Prior)
+    keys $(times "$pages" Prior)
     shot page_up
-    same top page_up || fail "Page Up 30 times did not bring the text of $what back to its top"
+    same top page_up || fail "Page Up $pages times did not bring the text of $what back to its top"
     keys ctrl+End
     shot ctrl_end
     same end ctrl_end || fail "Ctrl+End did not show the end of $what as End does"
@@ -141,17 +147,24 @@ reads() {
 }
 
 # pack KIND: $dir/packs/pack.zip, a track of 16 bytes, stored; for
-# "words" under a name of 6,000 bytes, one of its bytes changed after its
-# check sum was written.
+# "words" under a name of 6,000 bytes, for "long" of 20,000 bytes, one of
+# its bytes changed after its check sum was written; the name of the
+# member into $dir/packs/member.
 pack() {
   mkdir -p "$dir/packs"
   python3 - "$dir/packs/pack.zip" "$1" <<'PY' || exit 2
 import sys, zipfile
 path, kind = sys.argv[1], sys.argv[2]
-name = ("d" * 99 + "/") * 60 + "track-1.pcm" if kind == "words" else "track-1.pcm"
+name = "track-1.pcm"
+if kind == "words":
+    name = ("d" * 99 + "/") * 60 + "track-1.pcm"
+elif kind == "long":
+    name = ("A" * 99 + "/") * 199
+    name += "A" * (20000 - len(name) - 12) + "/track-1.pcm"
 with zipfile.ZipFile(path, "w", zipfile.ZIP_STORED) as z:
     z.writestr(name, b"MSU1" + bytes(12))
-if kind == "words":
+open(path[: path.rindex("/")] + "/member", "w").write(name)
+if kind != "track":
     data = bytearray(open(path, "rb").read())
     n = int.from_bytes(data[26:28], "little") + int.from_bytes(data[28:30], "little")
     data[30 + n + 8] ^= 0xFF
@@ -264,14 +277,25 @@ if [ "$mode" = music ]; then
   xdo key Return
   sleep 0.5
   rm "$folder/music-packs"
-  ln -s "/media/me/$(printf 'S%.0s' $(seq 990))" "$folder/music-packs" || exit 2
+  target="/media/me/$(printf 'S%.0s' $(seq 990))"
+  ln -s mid "$folder/music-packs" && ln -s "$target" "$folder/mid" || exit 2
   import_box
-  log_has "which does not exist" || fail "the second box does not say what the link names does not exist"
-  reads "\"$title\" of a link to nothing" 0
+  log_has "Music pack: Cannot create private music directory $folder/music-packs: it is a symbolic link to nothing: what it names (mid) leads to $target, which does not exist" ||
+    fail "the second box does not say where the chain of links ends"
+  reads "\"$title\" of a link to a link to nothing" 0
+  xdo key Return
+  sleep 0.5
+  rm "$folder/music-packs" "$folder/mid"
+  pack long
+  import_box
+  log_has "Music pack: Music extraction failed; partial folder was not selected: cannot read the member $(cat "$dir/packs/member") of the archive: CRC error" ||
+    fail "the third box does not give the member's whole name and why it was not read"
+  [ -e "$folder/music-packs" ] && fail "the failed import left $folder/music-packs"
+  reads "\"$title\" of a member's name of 20,000 bytes" 1 100
   xdo key Return
   sleep 0.5
   menu_quit
-  echo "box read: \"$title\" of music-packs a regular file, then a link to nothing, fits a 640x480 screen: the scroll keys changed nothing; Return closed it"
+  echo "box read: \"$title\" of music-packs a regular file, then a link to a link to nothing (named where the chain ends), fits a 640x480 screen: the scroll keys changed nothing; of a member of 20,000 bytes that fails its check, the member and why scrolled to its end and back; Return closed each"
   exit 0
 fi
 

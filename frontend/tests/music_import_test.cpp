@@ -43,6 +43,7 @@ struct Member {
     std::string name;
     std::vector<uint8_t> data;
     enum Kind { kPlain, kSymlink, kDosDirectory, kEncrypted, kStored } kind = kPlain;
+    zip_flags_t encoding = ZIP_FL_ENC_UTF_8;  // how the name is stored (ZIP_FL_ENC_CP437: as its bytes)
 };
 
 std::vector<uint8_t> track(int frames, int base = 0) {
@@ -57,7 +58,7 @@ void write_zip(const std::string& path, const std::vector<Member>& members) {
     for (const Member& m : members) {
         zip_source_t* src = zip_source_buffer(za, m.data.data(), m.data.size(), 0);
         ASSERT_NE(src, nullptr);
-        zip_int64_t idx = zip_file_add(za, m.name.c_str(), src, ZIP_FL_ENC_UTF_8);
+        zip_int64_t idx = zip_file_add(za, m.name.c_str(), src, m.encoding);
         ASSERT_GE(idx, 0) << m.name;
         switch (m.kind) {
             case Member::kSymlink:
@@ -98,6 +99,24 @@ void declare_sizes(const std::string& path, const std::vector<std::pair<std::str
     music_write_file(path, b);
 }
 
+// Changes a byte of the first member's data after its check sum was
+// written (past the track's header), so reading it fails its check.
+void spoil_first_member(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<uint8_t> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    ASSERT_GE(b.size(), 30u);
+    const size_t at = 30 + get_u16(&b[26]) + get_u16(&b[28]) + 8;
+    ASSERT_LT(at, b.size());
+    b[at] ^= 0xFF;
+    music_write_file(path, b);
+}
+
+// text as a pattern that matches it alone.
+std::string pattern_of(const std::string& text) {
+    return std::regex_replace(text, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)");
+}
+
 std::vector<std::string> list(const std::string& dir) {
     std::vector<std::string> names;
     std::error_code ec;
@@ -114,12 +133,14 @@ std::vector<uint8_t> read_file(const std::string& path) {
 struct Import {
     MusicScratch dir;
     char message[kMusicImportMessageBytes] = {0};
+    TextNames names = {};  // the places of the message's names
+    std::string user_dir = dir / "user";
     std::string archive() const { return dir / "pack.zip"; }
-    std::string user() const { return dir / "user"; }
+    const std::string& user() const { return user_dir; }
     Import() { fs::create_directory(user()); }
     // Imports the archive; returns the folder or "" and leaves the message.
     std::string run(const std::string& path) {
-        char* folder = music_pack_import_archive(path.c_str(), user().c_str(), message, sizeof message);
+        char* folder = music_pack_import_archive(path.c_str(), user().c_str(), message, sizeof message, &names);
         std::string result = folder ? folder : "";
         free(folder);
         return result;
@@ -334,19 +355,27 @@ TEST(MusicImport, OpenAndFolderFailures) {
               "Cannot create private music directory " + (im.dir / "file") + "/music-packs: Not a directory");
 }
 
-// Runs the import as an ordinary user (nobody) when the test runs as root,
-// who may write into any folder; the message comes back through a pipe.
-std::string import_message_as_user(const Import& im) {
-    const auto import = [&] {
-        char message[kMusicImportMessageBytes] = "";
-        char* folder = music_pack_import_archive(im.archive().c_str(), im.user().c_str(), message, sizeof message);
-        const std::string said = folder ? "(imported)" : message;
+// The import's message as an ordinary user gets it: as nobody when the
+// test runs as root, who may write into any folder. Nobody may not search
+// the folders above the scratch folder (the test's own TMPDIR), so the
+// import runs in the scratch folder on the relative names "pack.zip" and
+// "user", which the message then gives; user_named gets the user folder's
+// name as the import was given it. The message comes back through a pipe.
+std::string import_message_as_user(const Import& im, std::string* user_named) {
+    const auto import = [](const char* archive, const char* user) {
+        std::vector<char> message(kMusicImportMessageBytes, '\0');
+        char* folder = music_pack_import_archive(archive, user, message.data(), message.size());
+        const std::string said = folder ? "(imported)" : message.data();
         free(folder);
         return said;
     };
-    if (geteuid() != 0) return import();
+    *user_named = im.user();
+    if (geteuid() != 0) return import(im.archive().c_str(), im.user().c_str());
+    *user_named = "user";
     return in_child([&] {
-        return setgid(65534) == 0 && setuid(65534) == 0 ? import() : std::string("(could not become nobody)");
+        if (chdir(im.dir.path.c_str()) != 0) return std::string("(could not enter the scratch folder)");
+        return setgid(65534) == 0 && setuid(65534) == 0 ? import("pack.zip", "user")
+                                                        : std::string("(could not become nobody)");
     });
 }
 
@@ -355,41 +384,187 @@ std::string import_message_as_user(const Import& im) {
 TEST(MusicImport, NoPrivateFolderNamesTheFolderAndWhy) {
     struct Case {
         const char* what;
-        void (*make)(const std::string& packs);
-        std::string why;
+        // Makes what stands at packs; returns the words after its name.
+        std::string (*make)(const std::string& packs);
+        bool as_user;  // what an ordinary user is refused (root may write anywhere)
     };
     const Case cases[] = {
-        {"a link that leads nowhere", [](const std::string& packs) { fs::create_symlink("gone", packs); },
-         ": it is a link to gone, which does not exist"},
-        {"a regular file", [](const std::string& packs) { music_write_file(packs, {1}); },
-         ": it is a regular file"},
+        {"a link that leads nowhere",
+         [](const std::string& packs) {
+             fs::create_symlink("gone", packs);
+             return std::string(": it is a symbolic link to nothing: what it names (gone) does not exist");
+         },
+         false},
+        // A chain is named where it ends, not by its first link.
+        {"a link to a link to a missing folder",
+         [](const std::string& packs) {
+             fs::create_symlink("mid", packs);
+             fs::create_symlink("/media/me/SyncDrive/music-packs", fs::path(packs).parent_path() / "mid");
+             return std::string(": it is a symbolic link to nothing: what it names (mid) leads to "
+                                "/media/me/SyncDrive/music-packs, which does not exist");
+         },
+         false},
+        {"a link to a relative link to a missing folder",
+         [](const std::string& packs) {
+             const std::string user = fs::path(packs).parent_path();
+             fs::create_symlink("mid", packs);
+             fs::create_symlink("gone/music-packs", user + "/mid");
+             return ": it is a symbolic link to nothing: what it names (mid) leads to " + user +
+                    "/gone/music-packs, which does not exist";
+         },
+         false},
+        {"a regular file",
+         [](const std::string& packs) {
+             music_write_file(packs, {1});
+             return std::string(": it is a regular file");
+         },
+         false},
         {"a read-only folder",
          [](const std::string& packs) {
              fs::create_directory(packs);
              chmod(packs.c_str(), 0555);
+             return std::string(": Permission denied");
          },
-         ": Permission denied"},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Import im;
-        // An ordinary user must reach the archive and the user folder.
-        chmod(im.dir.path.c_str(), 0755);
-        chmod(im.user().c_str(), 0755);
         write_zip(im.archive(), {{"track-1.pcm", track(4)}});
-        chmod(im.archive().c_str(), 0644);
         const std::string packs = im.user() + "/music-packs";
-        c.make(packs);
-        EXPECT_EQ(import_message_as_user(im), "Cannot create private music directory " + packs + c.why);
+        const std::string why = c.make(packs);
+        std::string said, user = im.user();
+        if (c.as_user) {
+            // An ordinary user must reach the archive and the user folder.
+            chmod(im.dir.path.c_str(), 0755);
+            chmod(im.user().c_str(), 0755);
+            chmod(im.archive().c_str(), 0644);
+            said = import_message_as_user(im, &user);
+        } else {
+            said = im.run().empty() ? im.message : "(imported)";
+        }
+        EXPECT_EQ(said, "Cannot create private music directory " + user + "/music-packs" + why);
         // Nothing was made, and what stood there is as it was.
         std::error_code ec;
         EXPECT_EQ(fs::symlink_status(packs, ec).type(),
-                  c.why.find("link") != std::string::npos ? fs::file_type::symlink
-                  : c.why.find("regular") != std::string::npos ? fs::file_type::regular
-                                                                 : fs::file_type::directory);
+                  why.find("link") != std::string::npos ? fs::file_type::symlink
+                  : why.find("regular") != std::string::npos ? fs::file_type::regular
+                                                             : fs::file_type::directory);
         if (fs::is_directory(fs::symlink_status(packs, ec))) {
             EXPECT_TRUE(fs::is_empty(packs, ec));
         }
+    }
+}
+
+// A folder whose full name has exactly `bytes` bytes (more than base has),
+// made under base from names of at most 200 characters.
+std::string folder_of_length(const std::string& base, size_t bytes) {
+    std::string folder = base;
+    while (folder.size() < bytes) {
+        const size_t room = bytes - folder.size() - 1;  // after the '/'
+        size_t part = std::min<size_t>(200, room);
+        if (room - part == 1) --part;                   // a '/' alone cannot end it
+        folder += "/" + std::string(part, 'u');
+    }
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    return folder;
+}
+
+// Every name the import uses is a name the system takes whole (at most
+// 4,095 bytes), or the import is refused naming the one that is too long,
+// whole: the packs folder, the import's own folder in it, or a track's
+// file in that; nothing is made. The folder is a place of the message, the
+// whole of the name, as the longest that imports.
+TEST(MusicImport, EachNameIsUsedWholeOrRefusedNamingTheOneTooLong) {
+    const std::string guid = "[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}";
+    enum Long { kNone, kTrack, kImportFolder, kPacks };
+    const struct {
+        size_t user;  // the user folder's bytes; music-packs adds 12, its import folder 45 more, a track 12
+        Long too_long;
+    } cases[] = {
+        {3990, kNone},
+        {4027, kTrack},         // track-1.pcm's name has 4,096 bytes
+        {4038, kTrack},         // the import folder's 4,095
+        {4039, kImportFolder},  // 4,096
+        {4083, kImportFolder},  // music-packs' 4,095
+        {4084, kPacks},
+        {4095, kPacks},
+    };
+    Import im;
+    write_zip(im.archive(), {{"track-1.pcm", track(4)}});
+    for (const auto& c : cases) {
+        SCOPED_TRACE("a user folder of " + std::to_string(c.user) + " bytes");
+        im.user_dir = folder_of_length(im.dir / std::to_string(c.user), c.user);
+        ASSERT_TRUE(fs::is_directory(im.user()));
+        ASSERT_EQ(im.user().size(), c.user);
+        const std::string packs = im.user() + "/music-packs";
+        const std::string folder = im.run();
+        const std::string said = im.message;
+        std::string named;  // the name the message refuses, a pattern
+        switch (c.too_long) {
+            case kNone:
+                EXPECT_TRUE(std::regex_match(folder, std::regex(pattern_of(packs + "/") + guid))) << said;
+                EXPECT_TRUE(fs::is_regular_file(folder + "/track-1.pcm"));
+                continue;
+            case kTrack:
+                named = pattern_of(packs + "/.import-") + guid + "/track-1\\.pcm";
+                EXPECT_TRUE(std::regex_match(said, std::regex(pattern_of(kExtractFailed) + ": cannot write " + named +
+                                                              ": the name is too long")))
+                    << said.substr(said.size() - 200);
+                break;
+            case kImportFolder:
+                named = pattern_of(packs + "/.import-") + guid;
+            [[fallthrough]];
+            case kPacks:
+                if (named.empty()) named = pattern_of(packs);
+                EXPECT_TRUE(std::regex_match(said, std::regex("Cannot create private music directory " + named +
+                                                              ": the name is too long")))
+                    << said.substr(said.size() - 200);
+                break;
+        }
+        EXPECT_EQ(folder, "");
+        ASSERT_GE(im.names.count, 1u);
+        const std::string place = said.substr(im.names.at[0].start, im.names.at[0].length);
+        EXPECT_EQ(im.names.at[0].rank, 0);
+        EXPECT_TRUE(std::regex_match(place, std::regex(named))) << place.substr(place.size() - 100);
+        EXPECT_GT(place.size(), 4095u) << "the name refused is one the system refuses";
+        EXPECT_TRUE(list(im.user()).empty()) << "the import made music-packs and left it";
+    }
+}
+
+// A member whose bytes fail their check is named whole, with why, whatever
+// the length of its name (a name of 65,535 bytes in code page 437 reads as
+// three times as many bytes of UTF-8).
+TEST(MusicImport, AMemberThatFailsItsCheckIsNamedWholeWithWhy) {
+    const std::string shade = "\xE2\x96\x91";  // the reader's U+2591 for the byte 0xB0
+    const struct {
+        const char* what;
+        std::string stored;
+        zip_flags_t encoding;
+        std::string read;
+    } cases[] = {
+        {"20,000 bytes", std::string(19988, 'A') + "/track-1.pcm", ZIP_FL_ENC_UTF_8,
+         std::string(19988, 'A') + "/track-1.pcm"},
+        {"65,535 bytes", std::string(65523, 'A') + "/track-1.pcm", ZIP_FL_ENC_UTF_8,
+         std::string(65523, 'A') + "/track-1.pcm"},
+        {"65,535 bytes of code page 437", std::string(65523, '\xB0') + "/track-1.pcm", ZIP_FL_ENC_CP437, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string read = c.read;
+        if (read.empty()) {
+            for (int i = 0; i < 65523; ++i) read += shade;
+            read += "/track-1.pcm";
+        }
+        Import im;
+        write_zip(im.archive(), {{c.stored, track(4), Member::kStored, c.encoding}});
+        spoil_first_member(im.archive());
+        EXPECT_EQ(im.run(), "");
+        const std::string said = im.message;
+        EXPECT_EQ(said, std::string(kExtractFailed) + ": cannot read the member " + read + " of the archive: CRC error")
+            << said.substr(0, 100) << " ... " << said.substr(said.size() > 100 ? said.size() - 100 : 0);
+        EXPECT_FALSE(fs::exists(im.user() + "/music-packs"));
     }
 }
 
@@ -600,14 +775,6 @@ TEST_F(MusicChoose, ArchiveGoesToTheRelativeUserFolderOnceEntered) {
     free(folder);
 }
 
-// A folder of about `bytes` bytes under base (names of 100 characters), made.
-std::string deep_folder(const std::string& base, size_t bytes) {
-    std::string folder = base;
-    while (folder.size() < bytes) folder += "/" + std::string(100, 'u');
-    fs::create_directories(folder);
-    return folder;
-}
-
 // The "Music pack" box of an import that failed in a user folder of 1,500
 // bytes: the packs folder (a regular file, a link to a missing 1,000-byte
 // target) or the track that could not be written (a file-size limit) is
@@ -615,10 +782,10 @@ std::string deep_folder(const std::string& base, size_t bytes) {
 // so the reason after them reaches the box where the names are cut; the
 // same for a folder and a target near the system's limit of 4,096 bytes.
 TEST_F(MusicChoose, TheBoxGivesTheFolderTheTrackAndALinksTargetAsNames) {
-    const std::string user = deep_folder(dir / "user", 1500);
+    const std::string user = folder_of_length(dir / "user", 1500);
     const std::string packs = user + "/music-packs";
     const std::string target = "/media/me/" + std::string(990, 'S');
-    const std::string far_user = deep_folder(dir / "far", 3900);
+    const std::string far_user = folder_of_length(dir / "far", 3900);
     const std::string far_packs = far_user + "/music-packs";
     const std::string far_target = "/media/me/" + std::string(4080, 'S');
     struct Case {
@@ -633,15 +800,24 @@ TEST_F(MusicChoose, TheBoxGivesTheFolderTheTrackAndALinksTargetAsNames) {
         {"music-packs a regular file", user, [&] { music_write_file(packs, {1}); }, false,
          quoted("Cannot create private music directory " + packs + ": it is a regular file\n0:" + packs + "\n")},
         {"music-packs a link to nothing", user, [&] { fs::create_symlink(target, packs); }, false,
-         quoted("Cannot create private music directory " + packs + ": it is a link to " + target +
-                ", which does not exist\n0:" + packs + "\n-1:" + target + "\n")},
+         quoted("Cannot create private music directory " + packs + ": it is a symbolic link to nothing: what it names (" +
+                target + ") does not exist\n0:" + packs + "\n-1:" + target + "\n")},
+        {"music-packs a link to a link to nothing", user,
+         [&] {
+             fs::create_symlink("mid", packs);
+             fs::create_symlink(target, user + "/mid");
+         },
+         false,
+         quoted("Cannot create private music directory " + packs +
+                ": it is a symbolic link to nothing: what it names (mid) leads to " + target +
+                ", which does not exist\n0:" + packs + "\n-1:mid\n-1:" + target + "\n")},
         {"a track over the file-size limit", user, [] {}, true,
          quoted(std::string(kExtractFailed) + ": cannot write " + packs) + "/\\.import-[0-9a-f-]{36}/track-1\\.pcm" +
              quoted(": File too large\n0:" + packs) + "/\\.import-[0-9a-f-]{36}/track-1\\.pcm\n"},
         {"music-packs of 3,900 bytes a link to nothing of 4,090 bytes", far_user,
          [&] { fs::create_symlink(far_target, far_packs); }, false,
-         quoted("Cannot create private music directory " + far_packs + ": it is a link to " + far_target +
-                ", which does not exist\n0:" + far_packs + "\n-1:" + far_target + "\n")},
+         quoted("Cannot create private music directory " + far_packs + ": it is a symbolic link to nothing: what it names (" +
+                far_target + ") does not exist\n0:" + far_packs + "\n-1:" + far_target + "\n")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -649,6 +825,7 @@ TEST_F(MusicChoose, TheBoxGivesTheFolderTheTrackAndALinksTargetAsNames) {
         run_folder_reset_for_test();
         std::error_code ec;
         fs::remove_all(c.user + "/music-packs", ec);
+        fs::remove(c.user + "/mid", ec);
         c.make();
         music_fakes_reset();
         g_music_fakes.question_answer = kQuestionNo;
@@ -669,6 +846,25 @@ TEST_F(MusicChoose, TheBoxGivesTheFolderTheTrackAndALinksTargetAsNames) {
         });
         EXPECT_TRUE(std::regex_match(said, std::regex(c.said))) << said;
     }
+}
+
+// The "Music pack" box of an archive whose member of 20,000 bytes fails its
+// check holds the reader's words whole: the member's name, the track, and
+// why (the box scrolls where they do not fit its screen).
+TEST_F(MusicChoose, TheBoxOfAMemberThatFailsItsCheckSaysWhy) {
+    const std::string name = std::string(19988, 'A') + "/track-1.pcm";
+    g_music_fakes.question_answer = kQuestionNo;
+    g_music_fakes.file_cancel = false;
+    g_music_fakes.file_pick = dir / "spoiled.msu1";
+    write_zip(g_music_fakes.file_pick, {{name, track(4), Member::kStored}});
+    spoil_first_member(g_music_fakes.file_pick);
+    EXPECT_EQ(music_pack_choose(), nullptr);
+    ASSERT_EQ(g_music_fakes.error_boxes.size(), 1u);
+    EXPECT_EQ(g_music_fakes.error_boxes[0].first, "Music pack");
+    EXPECT_EQ(g_music_fakes.error_boxes[0].second,
+              std::string(kExtractFailed) + ": cannot read the member " + name + " of the archive: CRC error");
+    EXPECT_TRUE(g_music_fakes.error_box_names[0].empty()) << "the member's name is the reader's words, never cut";
+    EXPECT_TRUE(g_music_fakes.ini_writes.empty());
 }
 
 }  // namespace

@@ -8,16 +8,27 @@
 #include <string>
 #include <vector>
 
+// A folder of its own under the test's TMPDIR (/tmp without one), by its
+// full name as the system resolves it; removed with what it holds. Where
+// none can be made, path names a folder that is not there (what a test
+// makes in it fails).
 struct MusicScratch {
     std::string path;
+    bool made = false;
     MusicScratch() {
-        char pattern[] = "/tmp/qvr1_music_XXXXXX";
-        const char* made = mkdtemp(pattern);
-        path = made ? made : "/tmp";
+        const char* tmp = std::getenv("TMPDIR");
+        path = std::string(tmp && *tmp ? tmp : "/tmp") + "/qvr1_music_XXXXXX";
+        std::string pattern = path;
+        if (mkdtemp(pattern.data())) {
+            made = true;
+            char* real = realpath(pattern.c_str(), nullptr);
+            path = real ? real : pattern;
+            std::free(real);
+        }
     }
     ~MusicScratch() {
         std::error_code ec;
-        std::filesystem::remove_all(path, ec);
+        if (made) std::filesystem::remove_all(path, ec);
     }
     std::string operator/(const std::string& name) const { return path + "/" + name; }
 };

@@ -883,6 +883,75 @@ void box_scroll_apply() {
     if (s_box_scroll.count) ImGui::SetScrollY(y);
 }
 
+// Draws the wrapped text of a box that scrolls by the rows in view (and
+// one either side) alone, at the place each has in the whole text: drawn
+// whole, a text of words too long for the screen can hold more glyphs than
+// one draw list's 16-bit indices reach (about 16,000), which ImGui refuses.
+// The rows are the ones ImGui's wrapping makes of the whole text (a row
+// ends where CalcWordWrapPositionA says, with at least one character on
+// it, or at a line break; the blanks after a wrap and one line break
+// after them are skipped), and the content keeps the whole text's height
+// as ImGui measures it at the room's width, so the scroll range is the
+// text's.
+void draw_rows_in_view(const std::string& text) {
+    ImFont* font = ImGui::GetFont();
+    const float row = ImGui::GetFontSize();
+    const float scale = row / font->FontSize;
+    const float wrap = ImGui::CalcWrapWidthForPos(ImGui::GetCurrentWindow()->DC.CursorPos, 0.0f);
+    const float top = ImGui::GetCursorPosY();
+    const float height = ImGui::CalcTextSize(text.c_str(), text.c_str() + text.size(), false, wrap).y;
+    const float seen_from = ImGui::GetScrollY() - top - row;
+    const float seen_to = ImGui::GetScrollY() - top + ImGui::GetWindowHeight() + row;
+    const char* const end = text.c_str() + text.size();
+    const char* s = text.c_str();
+    const char* from = nullptr;
+    const char* to = end;
+    int line = 0, from_line = 0;
+    // At the start of row `line`: whether the walk goes on.
+    const auto row_starts = [&](const char* at) {
+        if (!from && (line + 1) * row > seen_from) {
+            from = at;
+            from_line = line;
+        }
+        if (line * row >= seen_to) {
+            to = at;
+            return false;
+        }
+        return true;
+    };
+    const char* eol = nullptr;
+    for (bool more = row_starts(s); more && s < end;) {
+        if (!eol) {
+            eol = font->CalcWordWrapPositionA(scale, s, end, wrap);
+            if (eol == s) ++eol;
+        }
+        if (s >= eol) {
+            eol = nullptr;
+            while (s < end && (*s == ' ' || *s == '\t')) ++s;
+            if (s < end && *s == '\n') ++s;
+            ++line;
+            more = row_starts(s);
+            continue;
+        }
+        unsigned int c = static_cast<unsigned char>(*s);
+        if (c < 0x80) {
+            ++s;
+        } else {
+            s += ImTextCharFromUtf8(&c, s, end);
+            if (c == 0) break;  // where ImGui's drawing stops too
+        }
+        if (c == '\n') {
+            ++line;
+            more = row_starts(s);
+        }
+    }
+    if (from && from < to) {
+        ImGui::SetCursorPosY(top + static_cast<float>(from_line) * row);
+        ImGui::TextUnformatted(from, to);
+    }
+    ImGui::SetCursorPosY(top + height);
+}
+
 void draw_box() {
     const float s = ui_host_scale();
     const ImGuiStyle& style = ImGui::GetStyle();
@@ -934,7 +1003,11 @@ void draw_box() {
     }
     s_box_scroll.count = 0;
     ImGui::PushTextWrapPos(0.0f);
-    ImGui::TextUnformatted(fit.drawn.c_str());
+    if (fit.fits) {
+        ImGui::TextUnformatted(fit.drawn.c_str());
+    } else {
+        draw_rows_in_view(fit.drawn);
+    }
     ImGui::PopTextWrapPos();
     if (!fit.fits) ImGui::EndChild();
     ImGui::Separator();
