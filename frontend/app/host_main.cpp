@@ -421,6 +421,9 @@ int startup_route_run(const char* path, char* error, size_t capacity) {
 }
 
 void host_teardown() {
+    // The end of the run (the edition switch's, a failure's after the
+    // window): a further signal is noted from here on.
+    host_end_signals_hold();
     menu_platform_shutdown();
     presenter_shutdown();
     pacing_shutdown();
@@ -969,7 +972,8 @@ int host_main(int argc, char** argv) {
     // 36: the host frame loop.
     host_frame_loop_run();
 
-    // The end of the run.
+    // The end of the run: a further signal is noted from here on.
+    host_end_signals_hold();
     char snapshot_reason[sizeof(FileWriter::message)] = "";
     const bool snapshot_failed =
         !state_output.empty() &&
