@@ -116,40 +116,69 @@ bool read_line(int fd, std::string* line) {
     return true;
 }
 
-// The holder takes the folder, starts the copy and is stopped (a Ctrl+Z):
-// the copy says what it waits for and goes on waiting; the holder goes on
-// and ends, and the copy takes the folder.
-int stopped_holder(const std::string& folder) {
-    int report[2], release[2];
-    if (pipe(report) != 0 || pipe(release) != 0) return 1;
-    const pid_t holder = fork();
-    if (holder < 0) return 1;
-    if (holder == 0) {
-        close(report[0]);
-        close(release[1]);
-        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-        if (fd < 0 || flock(fd, LOCK_EX | LOCK_NB) != 0) _exit(1);
-        const pid_t self = getpid();
-        const pid_t copy = fork();
-        if (copy == 0) {
-            close(fd);
-            close(release[0]);
-            waiting_copy(self, folder, report[1], 20);
-        }
-        close(report[1]);
-        raise(SIGSTOP);
-        // Resumed: ends once the test lets it, its lock going with it.
-        char c;
-        while (::read(release[0], &c, 1) > 0) {
-        }
-        _exit(copy > 0 ? 0 : 1);
+// Reads from fd until its writers are gone (the test lets a process end
+// so).
+void wait_for_release(int fd) {
+    char c;
+    while (::read(fd, &c, 1) > 0) {
     }
-    close(report[1]);
-    close(release[0]);
+}
+
+// The pipes of a check: what the waiting copy says, and the one whose
+// closing lets the processes it started end.
+struct Pipes {
+    int report[2] = {-1, -1};
+    int release[2] = {-1, -1};
+    bool made() { return pipe(report) == 0 && pipe(release) == 0; }
+};
+
+// Starts the holder: it takes the folder's lock and goes on with
+// then(folder, its lock, its end of report, its end of release), which
+// ends it; the test keeps the other ends. The holder's pid, -1 when none
+// was started.
+pid_t start_holder(const std::string& folder, Pipes* pipes, void (*then)(const std::string&, int, int, int)) {
+    const pid_t holder = fork();
+    if (holder != 0) {
+        close(pipes->report[1]);
+        close(pipes->release[0]);
+        return holder;
+    }
+    close(pipes->report[0]);
+    close(pipes->release[1]);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0 || flock(fd, LOCK_EX | LOCK_NB) != 0) _exit(1);
+    then(folder, fd, pipes->report[1], pipes->release[0]);
+    _exit(1);
+}
+
+// The holder starts the copy and is stopped (a Ctrl+Z); resumed, it ends
+// once the test lets it, its lock going with it.
+void start_copy_and_stop(const std::string& folder, int lock, int report, int release) {
+    const pid_t self = getpid();
+    const pid_t copy = fork();
+    if (copy == 0) {
+        close(lock);
+        close(release);
+        waiting_copy(self, folder, report, 20);
+    }
+    close(report);
+    raise(SIGSTOP);
+    wait_for_release(release);
+    _exit(copy > 0 ? 0 : 1);
+}
+
+// The holder takes the folder, starts the copy and is stopped: the copy
+// says what it waits for and goes on waiting; the holder goes on and ends,
+// and the copy takes the folder.
+int stopped_holder(const std::string& folder) {
+    Pipes pipes;
+    if (!pipes.made()) return 1;
+    const pid_t holder = start_holder(folder, &pipes, start_copy_and_stop);
+    if (holder < 0) return 1;
     int status = 0;
     if (waitpid(holder, &status, WUNTRACED) != holder || !WIFSTOPPED(status)) return 2;
     std::string first;
-    if (!read_line(report[0], &first)) return 6;
+    if (!read_line(pipes.report[0], &first)) return 6;
     const std::string expected = "QVR1Recomp: waiting for the copy that started this one (pid " +
                                  std::to_string(holder) + ") to end: it holds the folder " + folder +
                                  ", and this copy starts once it has ended\n";
@@ -158,9 +187,9 @@ int stopped_holder(const std::string& folder) {
         return 3;
     }
     kill(holder, SIGCONT);
-    close(release[1]);
+    close(pipes.release[1]);
     std::string rest;
-    if (!read_all(report[0], &rest)) return 6;
+    if (!read_all(pipes.report[0], &rest)) return 6;
     if (rest != "taken\n") {
         std::fprintf(stderr, "after the holder ended the waiting copy said: %s", rest.c_str());
         return 4;
@@ -168,40 +197,34 @@ int stopped_holder(const std::string& folder) {
     return 0;
 }
 
-// The holder takes the folder, hands its lock to a process it starts
-// (which shares it), starts the copy and ends: the copy finds the folder
-// in use, and says nothing of a wait.
-int holder_gone_folder_held(const std::string& folder) {
-    int report[2], release[2];
-    if (pipe(report) != 0 || pipe(release) != 0) return 1;
-    const pid_t holder = fork();
-    if (holder < 0) return 1;
-    if (holder == 0) {
-        close(report[0]);
-        close(release[1]);
-        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-        if (fd < 0 || flock(fd, LOCK_EX | LOCK_NB) != 0) _exit(1);
-        if (fork() == 0) {
-            close(report[1]);
-            char c;
-            while (::read(release[0], &c, 1) > 0) {
-            }
-            _exit(0);
-        }
-        const pid_t self = getpid();
-        if (fork() == 0) {
-            close(fd);
-            close(release[0]);
-            waiting_copy(self, folder, report[1], 600000);
-        }
+// The holder hands its lock to a process it starts (which shares it and
+// lives until the test lets it end), starts the copy and ends.
+void hand_over_and_end(const std::string& folder, int lock, int report, int release) {
+    if (fork() == 0) {
+        close(report);
+        wait_for_release(release);
         _exit(0);
     }
-    close(report[1]);
-    close(release[0]);
+    const pid_t self = getpid();
+    if (fork() == 0) {
+        close(lock);
+        close(release);
+        waiting_copy(self, folder, report, 600000);
+    }
+    _exit(0);
+}
+
+// With the holder gone and its lock handed on, the copy finds the folder
+// in use, and says nothing of a wait.
+int holder_gone_folder_held(const std::string& folder) {
+    Pipes pipes;
+    if (!pipes.made()) return 1;
+    const pid_t holder = start_holder(folder, &pipes, hand_over_and_end);
+    if (holder < 0) return 1;
     waitpid(holder, nullptr, 0);
     std::string said;
-    const bool read = read_all(report[0], &said);
-    close(release[1]);
+    const bool read = read_all(pipes.report[0], &said);
+    close(pipes.release[1]);
     if (!read) return 6;
     if (said != "held\n") {
         std::fprintf(stderr, "with the holder gone the waiting copy said: %s", said.c_str());
