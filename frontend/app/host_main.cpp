@@ -3,7 +3,6 @@
 // newly chosen image).
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/folder_lock.h"
 #include "app/frame_stats.h"
 #include "app/host_internal.h"
 #include "app/host_session.h"
@@ -102,11 +102,10 @@ void print_wren_message(const char* message) {
 // run_folder.h: the user folder, or the folder the program was started in
 // when there is none or it cannot be used), by its full name, before any
 // file there is read or written. A copy started by the copy that holds the
-// lock (the other edition, or this one on a new image) waits for it: the
-// holder ends right after starting it. The holder's process id is passed
-// down in the environment for that.
+// lock (the other edition, or this one on a new image) waits for it to end
+// (app/folder_lock.h). The holder's process id is passed down in the
+// environment for that.
 constexpr const char* kLockHolderVariable = "QVR1_LOCK_HOLDER_PID";
-constexpr int kLockHandoverWaitMs = 30000;
 
 enum class FolderLock { kTaken, kHeld, kCannot };
 
@@ -118,20 +117,13 @@ FolderLock folder_lock(const std::string& folder, std::string* reason) {
         *reason = std::strerror(errno);
         return FolderLock::kCannot;
     }
-    const char* holder = std::getenv(kLockHolderVariable);
-    const bool started_by_holder = holder && std::strtol(holder, nullptr, 10) == static_cast<long>(::getppid());
-    for (int waited = 0;; waited += 20) {
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) break;
-        if (errno != EWOULDBLOCK) {
-            *reason = std::strerror(errno);
-            ::close(fd);
-            return FolderLock::kCannot;
-        }
-        if (!started_by_holder || waited >= kLockHandoverWaitMs) {
-            ::close(fd);
-            return FolderLock::kHeld;
-        }
-        SDL_Delay(20);
+    const FolderLockWait wait = {folder_lock_holder(std::getenv(kLockHolderVariable)), kFolderLockStepMs,
+                                 kFolderLockSayAfterMs};
+    const FolderLockTry taken = folder_lock_wait(fd, folder.c_str(), wait);
+    if (taken != FolderLockTry::kTaken) {
+        if (taken == FolderLockTry::kFailed) *reason = std::strerror(errno);
+        ::close(fd);
+        return taken == FolderLockTry::kHeld ? FolderLock::kHeld : FolderLock::kCannot;
     }
     g_user_dir_lock = fd;
     char pid[24];
@@ -421,6 +413,9 @@ int startup_route_run(const char* path, char* error, size_t capacity) {
 }
 
 void host_teardown() {
+    // The end of the run (the edition switch's, a failure's after the
+    // window): a further signal is noted from here on.
+    host_end_signals_hold();
     menu_platform_shutdown();
     presenter_shutdown();
     pacing_shutdown();
@@ -969,7 +964,8 @@ int host_main(int argc, char** argv) {
     // 36: the host frame loop.
     host_frame_loop_run();
 
-    // The end of the run.
+    // The end of the run: a further signal is noted from here on.
+    host_end_signals_hold();
     char snapshot_reason[sizeof(FileWriter::message)] = "";
     const bool snapshot_failed =
         !state_output.empty() &&

@@ -116,14 +116,16 @@ void host_error_box_set_drawer(HostBoxFn fn);
 // is called (at start, after SDL_Init: a run under nohup goes on). True
 // when taken.
 bool host_hangup_take();
-// The end of a run quits SDL through host_end_quit_sdl: from just before SDL
-// quits (it gives SIGTERM and SIGINT back their default action) until the
-// process exits, SIGTERM, SIGINT and SIGHUP only note that they came (a line
-// on stderr), so a second signal changes nothing of the end: its last writes
-// and the copy it starts. Neither blocked nor ignored, so such a copy begins
-// with their default actions; one ignored (SIGHUP under nohup) stays so.
-// host_end_signals_hold alone sets the handlers; host_end_signals_noted
-// counts the signals noted since.
+// The end of a run holds the signals with host_end_signals_hold as it
+// begins and quits SDL through host_end_quit_sdl: from then until the
+// process exits, SIGTERM, SIGINT and SIGHUP note that they came (a line on
+// stderr), so a second signal changes nothing of the end: its last writes
+// and the copy it starts. Until SDL quits (it gives SIGTERM and SIGINT back
+// their default action) SDL still gets them after the note, as a quit
+// request that closes a box the end shows; after, the note is all. Neither
+// blocked nor ignored, so a copy started then begins with their default
+// actions; one ignored (SIGHUP under nohup) stays so. host_end_signals_noted
+// counts the signals noted.
 void host_end_signals_hold();
 int host_end_signals_noted();
 void host_end_quit_sdl();

@@ -15,7 +15,11 @@
 #   the full names the first copy meant;
 # - the first run writes QVR1_INPUT_RECORD and QVR1_WRAM_HASH_LOG: no copy
 #   is given them, standard error says so once, and after each Change ROM
-#   and the switch both files hold what they held when the first run ended.
+#   and the switch both files hold what they held when the first run ended;
+# - the first run has QVR1_INVARIANT_MONITOR=0 (off, no file) and dumps
+#   WRAM (QVR1_WRAM_DUMP and QVR1_WRAM_DUMP_PATH): each copy is given the
+#   monitor's 0 and neither of the dump's two, and standard error names
+#   the two and not the monitor.
 # With ROW "group", instead: each run is a job of its own, as from an
 # interactive shell (a process group of its own, SIGINT at its default
 # action), and SIGINT goes to that job's process group while the run ends,
@@ -131,6 +135,7 @@ change_rom() {
   fi
   tr '\0' '\n' <"/proc/$copy/environ" | grep -q '^QVR1_INPUT_RECORD=\|^QVR1_WRAM_HASH_LOG=' &&
     fail "the copy was given the first run's logs: $(tr '\0' '\n' <"/proc/$copy/environ" | grep '_RECORD=\|_HASH_LOG=')"
+  copy_env_outputs "$copy"
   pid=$copy
   wait_for 20 "the copy's window" found_window
   xdo windowfocus --sync "$window" 2>/dev/null || true
@@ -140,6 +145,16 @@ change_rom() {
   [ "$switches" = "QVR1_WS_LIVE_SCROLL=0 " ] ||
     fail "the copy was given '$switches', not the user's QVR1_WS_LIVE_SCROLL=0 alone"
   logs_kept
+}
+# copy_env_outputs PID: the copy was given the monitor's 0, which opens no
+# file, and neither of the WRAM dump's two variables.
+copy_env_outputs() {
+  local env
+  env=$(tr '\0' '\n' <"/proc/$1/environ")
+  grep -qx 'QVR1_INVARIANT_MONITOR=0' <<<"$env" || fail "the copy was not given QVR1_INVARIANT_MONITOR=0"
+  grep -q '^QVR1_WRAM_DUMP=\|^QVR1_WRAM_DUMP_PATH=' <<<"$env" &&
+    fail "the copy was given the first run's WRAM dump: $(grep '^QVR1_WRAM_DUMP' <<<"$env")"
+  return 0
 }
 # logs_kept: the first run's input record and WRAM hashes hold what they
 # held when it ended.
@@ -240,6 +255,7 @@ step="first start"
 cd "$start" || exit 2
 env QVR1_USER_DIR="$user" QVR1_WS_LIVE_SCROLL=0 QVR1_WREN_ROM=wren.sfc XDG_DATA_HOME=xdg HOME=hm \
   QVR1_INPUT_RECORD="$dir/rec.txt" QVR1_WRAM_HASH_LOG="$dir/hash.log" \
+  QVR1_INVARIANT_MONITOR=0 QVR1_WRAM_DUMP=1-2 QVR1_WRAM_DUMP_PATH="$dir/dump.bin" \
   "$dir/bin/qvr1recomp" one.sfc >"$log" 2>&1 &
 pid=$! child=$!
 cd "$dir" || exit 2
@@ -271,7 +287,7 @@ $(cat "$dir/sibling-env" 2>/dev/null)
 instead of
 $expect"
 logs_kept
-said=$(grep -cFx "[mod] QVR1_INPUT_RECORD ($dir/rec.txt), QVR1_WRAM_HASH_LOG ($dir/hash.log) left to this run: the next copy writes none" "$log")
+said=$(grep -cFx "[mod] QVR1_INPUT_RECORD ($dir/rec.txt), QVR1_WRAM_DUMP (1-2), QVR1_WRAM_DUMP_PATH ($dir/dump.bin), QVR1_WRAM_HASH_LOG ($dir/hash.log) left to this run: the next copy writes none" "$log")
 [ "$said" = 1 ] || fail "standard error said $said times that the first run's logs were left to it, not once"
 echo "copies' environment: Change ROM's copies (fixes on, then off) got the user's QVR1_WS_LIVE_SCROLL=0 alone" \
   "and waited for the lock; the other edition got QVR1_WREN_ROM, XDG_DATA_HOME and HOME by their full names;" \

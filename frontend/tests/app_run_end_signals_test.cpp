@@ -1,7 +1,8 @@
-// The end of a run after SDL quits: SIGTERM, SIGINT and SIGHUP only note
-// that they came, so the end's last writes and the copy it starts are never
-// cut short; a signal ignored stays ignored, and a copy started there gets
-// the default actions back. Each check runs in a child process of its own,
+// The end of a run: from its start SIGTERM, SIGINT and SIGHUP note that
+// they came, so the end's last writes and the copy it starts are never cut
+// short; until SDL quits, SDL still makes a quit request of them (a box of
+// the end closes on it), after, the note is all; a signal ignored stays
+// ignored, and a copy started there gets the default actions back. Each check runs in a child process of its own,
 // which reports the first check that failed by its exit code.
 #include <gtest/gtest.h>
 
@@ -34,6 +35,9 @@ const char* const kChildFailures[] = {
     "a signal was blocked for the copy",
     "the line written for a SIGHUP during the end does not name SIGHUP",
     "the child could not read its own standard error",
+    "a signal before SDL quits did not write its one line",
+    "a signal before SDL quits did not reach SDL as a quit request",
+    "a signal after the first one before SDL quits was not noted (SDL's handler took its place)",
 };
 
 // A shell started as the end starts the next copy (posix_spawn, which
@@ -136,7 +140,53 @@ int end_with_hangup_taken() {
     return 0;
 }
 
+// Whether SDL has a quit request waiting; it is taken.
+bool quit_requested() {
+    SDL_PumpEvents();
+    const bool requested = SDL_HasEvent(SDL_QUIT);
+    SDL_FlushEvent(SDL_QUIT);
+    return requested;
+}
+
+// The end begins while SDL runs (its handlers, the hang-up rule taken):
+// each signal, one after the other, writes its own line and reaches SDL as
+// a quit request (a taken SIGHUP as the SIGTERM the hang-up rule makes of
+// it, with no line of its own); once SDL quits they are noted all the same.
+int end_before_sdl_quits() {
+    if (SDL_Init(SDL_INIT_EVENTS) != 0) return 1;
+    host_hangup_take();
+    host_end_signals_hold();
+    const struct {
+        int signal_number;
+        const char* name;
+    } signals[] = {{SIGTERM, "SIGTERM"}, {SIGTERM, "SIGTERM"}, {SIGINT, "SIGINT"}, {SIGHUP, "SIGHUP"},
+                   {SIGTERM, "SIGTERM"}};
+    for (const auto& sent : signals) {
+        const int before = host_end_signals_noted();
+        std::string said;
+        if (!stderr_of_raise(sent.signal_number, &said)) return 10;
+        if (host_end_signals_noted() != before + 1) return before == 0 ? 2 : 13;
+        if (said != std::string("QVR1Recomp: ") + sent.name +
+                        " while the run is ending: noted, the end goes on as it began\n") {
+            std::fprintf(stderr, "the end wrote for a %s: %s", sent.name, said.c_str());
+            return 11;
+        }
+        if (!quit_requested()) return 12;
+    }
+    host_end_quit_sdl();
+    const int before = host_end_signals_noted();
+    raise(SIGINT);
+    raise(SIGHUP);
+    if (host_end_signals_noted() != before + 2) return 2;
+    return 0;
+}
+
 }  // namespace
+
+TEST(RunEndSignals, FromTheEndsStartEachSignalIsNotedAndSdlStillGetsItUntilItQuits) {
+    const int code = in_child(end_before_sdl_quits);
+    EXPECT_EQ(code, 0) << child_result(code);
+}
 
 TEST(RunEndSignals, SignalsAfterSdlQuitsAreNotedAndAnIgnoredOneStaysIgnored) {
     const int code = in_child(end_after_sdl_with_hangup_ignored);

@@ -267,16 +267,18 @@ uint32_t invariant_total() { return g_monitor.total; }
 
 uint32_t invariant_class_count(int cls) { return cls >= 0 && cls < kInvClassCount ? g_monitor.counters[cls] : 0; }
 
+int invariant_monitor_mode(const char* v) {
+    if (!v || !v[0] || std::strcmp(v, "0") == 0) return 0;
+    return std::strcmp(v, "1") == 0 ? 1 : 2;
+}
+
 void invariant_monitor_frame(int32_t f) {
     Monitor& m = g_monitor;
     if (!m.configured) {
         m.configured = true;
         const char* v = env_value("QVR1_INVARIANT_MONITOR");
-        if (!v || !v[0] || std::strcmp(v, "0") == 0) {
-            m.mode = 0;
-        } else if (std::strcmp(v, "1") == 0) {
-            m.mode = 1;
-        } else {
+        m.mode = invariant_monitor_mode(v);
+        if (m.mode == 2) {
             // A path the writer's rules refuse (a pipe no program reads, a
             // folder) leaves counting only, with the reason, at once.
             OutputFile out;

@@ -49,6 +49,9 @@ int margin_flat_columns(const uint32_t* pixels, int width, int margin, int first
                         int* first_column, uint32_t* colour);
 
 void invariant_monitor_frame(int32_t relative_frame);
+// What a QVR1_INVARIANT_MONITOR value asks for: 0 off (unset, empty or
+// "0"), 1 counting only ("1"), 2 counting with records in the file it names.
+int invariant_monitor_mode(const char* value);
 // Counts the event and, with an output, writes its record; the detail's
 // members follow "class" (null or an empty object: none).
 void invariant_report(int32_t relative_frame, int cls, const nlohmann::ordered_json* detail);

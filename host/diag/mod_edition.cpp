@@ -17,7 +17,9 @@
 
 #include "util/env.h"
 #include "util/runtime_util.h"
+#include "frame_invariants.h"
 #include "rom_identity.h"
+#include "ws_trace.h"
 
 extern char** environ;
 
@@ -278,35 +280,56 @@ pid_t launch_sibling_exe(const char* name, const char* const* args, char* const*
     return pid;
 }
 
+bool invariant_monitor_opens_nothing(const char* value) { return invariant_monitor_mode(value) != 2; }
+
+bool ws_trace_opens_nothing(const char* value) { return ws_trace_path(value) == nullptr; }
+
 std::vector<std::string> next_copy_environment(char* const* env, const char* wren,
                                                std::vector<std::pair<std::string, std::string>>* left) {
-    std::vector<std::string> out;
-    // The value each variable of the list had, where it named an output.
-    std::vector<const char*> named(std::size(kRunOutputVariables), nullptr);
+    constexpr size_t kCount = std::size(kRunOutputVariables);
     // The entry's name: the text before its first '='.
     auto name_is = [](const char* entry, const char* name) {
         const size_t n = std::strlen(name);
         return std::strncmp(entry, name, n) == 0 && entry[n] == '=';
     };
+    auto index_of = [](const char* name) {
+        for (size_t i = 0; i < kCount; ++i)
+            if (std::strcmp(kRunOutputVariables[i].name, name) == 0) return i;
+        return kCount;
+    };
+    // Each variable's value: its first entry, the one getenv finds.
+    const char* values[kCount] = {};
+    for (char* const* e = env; e && *e; ++e)
+        for (size_t i = 0; i < kCount; ++i)
+            if (!values[i] && name_is(*e, kRunOutputVariables[i].name))
+                values[i] = *e + std::strlen(kRunOutputVariables[i].name) + 1;
+    auto names_output = [&](size_t i) {
+        const RunOutputVariable& v = kRunOutputVariables[i];
+        const char* value = values[i];
+        if (!value) return false;
+        return v.opens_nothing ? !v.opens_nothing(value) : value[0] != '\0';
+    };
+    // Left out: a variable that named an output, or goes with one that did.
+    bool out_named[kCount] = {};
+    for (size_t i = 0; i < kCount; ++i) {
+        const RunOutputVariable& v = kRunOutputVariables[i];
+        const size_t decider = v.goes_with ? index_of(v.goes_with) : i;
+        out_named[i] = values[i] && decider < kCount && names_output(decider);
+    }
+    std::vector<std::string> out;
     for (char* const* e = env; e && *e; ++e) {
         const char* entry = *e;
         if (wren && name_is(entry, "QVR1_WREN")) continue;
         bool dropped = false;
-        for (size_t i = 0; i < std::size(kRunOutputVariables) && !dropped; ++i) {
-            const RunOutputVariable& v = kRunOutputVariables[i];
-            if (!name_is(entry, v.name)) continue;
-            const char* value = entry + std::strlen(v.name) + 1;
-            if (v.names_no_output && std::strcmp(value, v.names_no_output) == 0) break;
-            dropped = true;
-            if (value[0]) named[i] = value;
-        }
+        for (size_t i = 0; i < kCount && !dropped; ++i)
+            dropped = out_named[i] && name_is(entry, kRunOutputVariables[i].name);
         if (!dropped) out.emplace_back(entry);
     }
     if (wren) out.push_back(std::string("QVR1_WREN=") + wren);
     if (left) {
         left->clear();
-        for (size_t i = 0; i < named.size(); ++i)
-            if (named[i]) left->emplace_back(kRunOutputVariables[i].name, named[i]);
+        for (size_t i = 0; i < kCount; ++i)
+            if (out_named[i] && values[i][0]) left->emplace_back(kRunOutputVariables[i].name, values[i]);
     }
     return out;
 }

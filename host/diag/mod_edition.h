@@ -99,50 +99,60 @@ bool wren_mod_toggle(bool on, const char* sibling, const char* self, const ModLa
 pid_t launch_sibling_exe(const char* name, const char* const* args, char* const* env = nullptr);
 
 // A variable naming an output that a run opens afresh (emptied when it
-// exists): the copy started for the next run is given none of them, so what
-// this run wrote stays. `names_no_output`: a value that names no file (the
-// variable then stays), or null.
+// exists): the copy started for the next run is given none of those that
+// named one, so what this run wrote stays; a value under which the run
+// opens no file of it stays in the copy's environment. `opens_nothing`:
+// whether a value is such a one (null: the empty value alone). `goes_with`:
+// the variable whose value decides for this one too, or null; a copy given
+// one of the two without the other would fail at its start.
 struct RunOutputVariable {
     const char* name;
-    const char* names_no_output;
+    bool (*opens_nothing)(const char* value);
+    const char* goes_with;
 };
+// The invariant monitor's values that open no file: off, and "1", which
+// counts without records.
+bool invariant_monitor_opens_nothing(const char* value);
+// The widescreen trace's values that open no file: off.
+bool ws_trace_opens_nothing(const char* value);
 // Every such output: the session logs, the WRAM dump, the pacing log, the
 // blank-scan and invariant records, the assist log, the widescreen, HD and
 // frame-generation traces and the KESTRUN_ traces that start afresh. The
 // logs that append (the tier-two journal, QVR1_MARGIN_PROXY_LOG,
 // KESTRUN_AUDIO_STATS and the KESTRUN_ memory traces) are given on.
 inline constexpr RunOutputVariable kRunOutputVariables[] = {
-    {"KESTRUN_DSPOUT", nullptr},
-    {"KESTRUN_WLOG", nullptr},
-    {"KESTRUN_WLOG_ADDR", nullptr},
-    {"KESTRUN_WS_CACHE_LOG", nullptr},
-    {"KESTRUN_WS_RETRODICT", nullptr},
-    {"QVR1_ANIM_CADENCE_LOG", nullptr},
-    {"QVR1_ASSIST_TEST_LOG", nullptr},
-    {"QVR1_BG_MOTION_LOG", nullptr},
-    {"QVR1_BLANK_SCAN", nullptr},
-    {"QVR1_HD_COVERAGE_TRACE", nullptr},
-    {"QVR1_HD_SCENE_AUDIT", nullptr},
-    {"QVR1_HD_SCENE_TRACE", nullptr},
-    {"QVR1_HD_TRACE", nullptr},
-    {"QVR1_INPUT_RECORD", nullptr},
-    {"QVR1_INVARIANT_MONITOR", "1"},  // "1" counts without records
-    {"QVR1_LIFECYCLE_TRACE", nullptr},
-    {"QVR1_OAM_LOG", nullptr},
-    {"QVR1_PACING_LOG", nullptr},
-    {"QVR1_POSE_LOG", nullptr},
-    {"QVR1_WRAM_DUMP", nullptr},
-    {"QVR1_WRAM_DUMP_PATH", nullptr},
-    {"QVR1_WRAM_HASH_LOG", nullptr},
-    {"QVR1_WS_TRACE", nullptr},
+    {"KESTRUN_DSPOUT", nullptr, nullptr},
+    {"KESTRUN_WLOG", nullptr, nullptr},
+    {"KESTRUN_WLOG_ADDR", nullptr, nullptr},
+    {"KESTRUN_WS_CACHE_LOG", nullptr, nullptr},
+    {"KESTRUN_WS_RETRODICT", nullptr, nullptr},
+    {"QVR1_ANIM_CADENCE_LOG", nullptr, nullptr},
+    {"QVR1_ASSIST_TEST_LOG", nullptr, nullptr},
+    {"QVR1_BG_MOTION_LOG", nullptr, nullptr},
+    {"QVR1_BLANK_SCAN", nullptr, nullptr},
+    {"QVR1_HD_COVERAGE_TRACE", nullptr, nullptr},
+    {"QVR1_HD_SCENE_AUDIT", nullptr, nullptr},
+    {"QVR1_HD_SCENE_TRACE", nullptr, nullptr},
+    {"QVR1_HD_TRACE", nullptr, nullptr},
+    {"QVR1_INPUT_RECORD", nullptr, nullptr},
+    {"QVR1_INVARIANT_MONITOR", invariant_monitor_opens_nothing, nullptr},
+    {"QVR1_LIFECYCLE_TRACE", nullptr, nullptr},
+    {"QVR1_OAM_LOG", nullptr, nullptr},
+    {"QVR1_PACING_LOG", nullptr, nullptr},
+    {"QVR1_POSE_LOG", nullptr, nullptr},
+    {"QVR1_WRAM_DUMP", nullptr, nullptr},
+    // The dump's file, written only while QVR1_WRAM_DUMP switches it on.
+    {"QVR1_WRAM_DUMP_PATH", nullptr, "QVR1_WRAM_DUMP"},
+    {"QVR1_WRAM_HASH_LOG", nullptr, nullptr},
+    {"QVR1_WS_TRACE", ws_trace_opens_nothing, nullptr},
 };
 
 // The environment of the copy started for the next run, from env (a
 // null-terminated "NAME=value" vector): every entry but the variables of
-// kRunOutputVariables, with QVR1_WREN given the value wren (when not null)
-// in place of the one env has. left, when given, receives the name and
-// value of each of those variables that named an output (a non-empty
-// value), in the list's order.
+// kRunOutputVariables that named an output, with QVR1_WREN given the value
+// wren (when not null) in place of the one env has. left, when given,
+// receives the name and value of each variable left out, in the list's
+// order.
 std::vector<std::string> next_copy_environment(char* const* env, const char* wren,
                                                std::vector<std::pair<std::string, std::string>>* left = nullptr);
 // Whether launch_sibling_exe could start the named executable: a plain name

@@ -104,12 +104,15 @@ void ws_trace_counter_deltas(FILE* f, const uint64_t* before, const uint64_t* af
     std::fputc('}', f);
 }
 
+const char* ws_trace_path(const char* v) {
+    if (!v || !*v || std::strcmp(v, "0") == 0) return nullptr;
+    return std::strcmp(v, "1") == 0 ? "qvr1_ws_trace.jsonl" : v;
+}
+
 uint8_t ws_trace_enabled() {
     if (!g_trace.decided) {
         g_trace.decided = true;
-        const char* v = env_value("QVR1_WS_TRACE");
-        if (v && *v && std::strcmp(v, "0") != 0) {
-            const char* path = std::strcmp(v, "1") == 0 ? "qvr1_ws_trace.jsonl" : v;
+        if (const char* path = ws_trace_path(env_value("QVR1_WS_TRACE"))) {
             // Opened as the writer treats a path: a pipe no program reads, a
             // dangling link or a folder is refused at once; the reason follows.
             OutputFile out;

@@ -81,6 +81,8 @@ struct WsTraceRecord {
 // call from QVR1_WS_TRACE: unset, empty or "0" off; "1" the file
 // "qvr1_ws_trace.jsonl" in the working directory; any other value the path.
 uint8_t ws_trace_enabled();
+// The file a QVR1_WS_TRACE value names by those rules, null when it is off.
+const char* ws_trace_path(const char* value);
 // Closes the trace and forgets the decision. For tests.
 void ws_trace_reset();
 

@@ -304,6 +304,7 @@ TEST(NextCopyEnvironment, LeavesOutTheOutputsThisRunOpenedAfresh) {
     const std::vector<std::string> kept = {
         "HOME=/home/u",
         "QVR1_USER_DIR=/home/u/.local/share/qvr1",
+        "QVR1_OAM_LOG=",  // names no file
         "QVR1_INPUT_RECORDS=kept",
         "QVR1_MARGIN_PROXY_LOG=margins.jsonl",
         "KESTRUN_TIER2_JOURNAL=journal.jsonl",
@@ -313,8 +314,7 @@ TEST(NextCopyEnvironment, LeavesOutTheOutputsThisRunOpenedAfresh) {
         "QVR1_WREN=1",
     };
     EXPECT_EQ(built, kept);
-    // Every variable of the list that named an output, in the list's order;
-    // an empty one named none.
+    // Every variable of the list that named an output, in the list's order.
     std::vector<std::pair<std::string, std::string>> named;
     for (const RunOutputVariable& v : kRunOutputVariables) {
         const std::string name = v.name;
@@ -324,12 +324,60 @@ TEST(NextCopyEnvironment, LeavesOutTheOutputsThisRunOpenedAfresh) {
     }
     EXPECT_EQ(left, named);
 
-    // A monitor writing records is left out; without a switch, QVR1_WREN
-    // stays as given.
-    std::string monitor = "QVR1_INVARIANT_MONITOR=inv.jsonl", wren = "QVR1_WREN=10";
-    char* two[] = {monitor.data(), wren.data(), nullptr};
-    EXPECT_EQ(next_copy_environment(two, nullptr, &left), std::vector<std::string>{"QVR1_WREN=10"});
-    EXPECT_EQ(left, (std::vector<std::pair<std::string, std::string>>{{"QVR1_INVARIANT_MONITOR", "inv.jsonl"}}));
+    // Without a switch, QVR1_WREN stays as given.
+    std::string wren = "QVR1_WREN=10";
+    char* one[] = {wren.data(), nullptr};
+    EXPECT_EQ(next_copy_environment(one, nullptr, &left), std::vector<std::string>{"QVR1_WREN=10"});
+    EXPECT_TRUE(left.empty());
+}
+
+// A value under which the run opens no file stays and is not named, by
+// each variable's own rule; the WRAM dump's two variables are left out
+// together, as QVR1_WRAM_DUMP switches the dump on, or reach the copy as
+// given.
+TEST(NextCopyEnvironment, AValueThatOpensNoFileStays) {
+    using Named = std::vector<std::pair<std::string, std::string>>;
+    struct Case {
+        std::vector<std::string> given;
+        std::vector<std::string> kept;
+        Named left;
+    };
+    const Case cases[] = {
+        {{"QVR1_INVARIANT_MONITOR="}, {"QVR1_INVARIANT_MONITOR="}, {}},
+        {{"QVR1_INVARIANT_MONITOR=0"}, {"QVR1_INVARIANT_MONITOR=0"}, {}},
+        {{"QVR1_INVARIANT_MONITOR=1"}, {"QVR1_INVARIANT_MONITOR=1"}, {}},
+        {{"QVR1_INVARIANT_MONITOR=00"}, {}, {{"QVR1_INVARIANT_MONITOR", "00"}}},
+        {{"QVR1_INVARIANT_MONITOR=inv.jsonl"}, {}, {{"QVR1_INVARIANT_MONITOR", "inv.jsonl"}}},
+        {{"QVR1_WS_TRACE=0"}, {"QVR1_WS_TRACE=0"}, {}},
+        {{"QVR1_WS_TRACE=1"}, {}, {{"QVR1_WS_TRACE", "1"}}},  // the trace's own file name
+        {{"QVR1_PACING_LOG="}, {"QVR1_PACING_LOG="}, {}},
+        {{"QVR1_PACING_LOG=0"}, {}, {{"QVR1_PACING_LOG", "0"}}},  // a file named 0
+        {{"QVR1_WRAM_DUMP=1-2", "QVR1_WRAM_DUMP_PATH=d.bin"},
+         {},
+         {{"QVR1_WRAM_DUMP", "1-2"}, {"QVR1_WRAM_DUMP_PATH", "d.bin"}}},
+        {{"QVR1_WRAM_DUMP_PATH=d.bin", "QVR1_WRAM_DUMP=1-2"},
+         {},
+         {{"QVR1_WRAM_DUMP", "1-2"}, {"QVR1_WRAM_DUMP_PATH", "d.bin"}}},
+        {{"QVR1_WRAM_DUMP_PATH=d.bin"}, {"QVR1_WRAM_DUMP_PATH=d.bin"}, {}},
+        {{"QVR1_WRAM_DUMP=", "QVR1_WRAM_DUMP_PATH=d.bin"}, {"QVR1_WRAM_DUMP=", "QVR1_WRAM_DUMP_PATH=d.bin"}, {}},
+        {{"QVR1_WRAM_DUMP=1-2"}, {}, {{"QVR1_WRAM_DUMP", "1-2"}}},
+        // The first entry of a name is the one the run read.
+        {{"QVR1_INVARIANT_MONITOR=0", "QVR1_INVARIANT_MONITOR=inv.jsonl"},
+         {"QVR1_INVARIANT_MONITOR=0", "QVR1_INVARIANT_MONITOR=inv.jsonl"},
+         {}},
+        {{"QVR1_WRAM_DUMP=4-5", "QVR1_WRAM_DUMP="}, {}, {{"QVR1_WRAM_DUMP", "4-5"}}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> given = c.given;
+        std::vector<char*> env;
+        for (std::string& entry : given) env.push_back(entry.data());
+        env.push_back(nullptr);
+        Named left;
+        std::string shown;
+        for (const std::string& entry : c.given) shown += entry + " ";
+        EXPECT_EQ(next_copy_environment(env.data(), nullptr, &left), c.kept) << shown;
+        EXPECT_EQ(left, c.left) << shown;
+    }
 }
 
 // The switch starts the other executable with that environment, and says
@@ -346,7 +394,11 @@ TEST_F(NextCopyTest, TheSwitchGivesTheCopyNoneOfThisRunsOutputs) {
     const std::string hash = dir + "/hash.log", record = dir + "/rec.txt";
     setenv("QVR1_WRAM_HASH_LOG", hash.c_str(), 1);
     setenv("QVR1_INPUT_RECORD", record.c_str(), 1);
+    const std::string dump = dir + "/dump.bin";
     setenv("QVR1_PACING_LOG", "", 1);
+    setenv("QVR1_INVARIANT_MONITOR", "0", 1);
+    setenv("QVR1_WRAM_DUMP", "1-2", 1);
+    setenv("QVR1_WRAM_DUMP_PATH", dump.c_str(), 1);
     setenv("QVR1_NEXT_COPY_TEST_KEPT", "yes", 1);
     char message[256] = "";
     testing::internal::CaptureStderr();
@@ -356,24 +408,32 @@ TEST_F(NextCopyTest, TheSwitchGivesTheCopyNoneOfThisRunsOutputs) {
     if (started) wait(&status);
     const std::string env = "\n" + diag_read_file(out);
     EXPECT_TRUE(started) << message;
-    EXPECT_EQ(said, "[mod] QVR1_INPUT_RECORD (" + record + "), QVR1_WRAM_HASH_LOG (" + hash +
-                        ") left to this run: the next copy writes none\n");
-    for (const char* gone : {"QVR1_WRAM_HASH_LOG=", "QVR1_INPUT_RECORD=", "QVR1_PACING_LOG="})
+    EXPECT_EQ(said, "[mod] QVR1_INPUT_RECORD (" + record + "), QVR1_WRAM_DUMP (1-2), QVR1_WRAM_DUMP_PATH (" + dump +
+                        "), QVR1_WRAM_HASH_LOG (" + hash + ") left to this run: the next copy writes none\n");
+    for (const char* gone : {"QVR1_WRAM_HASH_LOG=", "QVR1_INPUT_RECORD=", "QVR1_WRAM_DUMP=", "QVR1_WRAM_DUMP_PATH="})
         EXPECT_EQ(env.find(std::string("\n") + gone), std::string::npos) << gone << " in\n" << env;
-    EXPECT_NE(env.find("\nQVR1_NEXT_COPY_TEST_KEPT=yes\n"), std::string::npos) << env;
+    // What opens no file reaches the copy.
+    for (const char* kept : {"QVR1_NEXT_COPY_TEST_KEPT=yes", "QVR1_PACING_LOG=", "QVR1_INVARIANT_MONITOR=0"})
+        EXPECT_NE(env.find(std::string("\n") + kept + "\n"), std::string::npos) << kept << " not in\n" << env;
     EXPECT_NE(env.find("\nQVR1_WREN=1\n"), std::string::npos) << env;
     EXPECT_STREQ(std::getenv("QVR1_WRAM_HASH_LOG"), hash.c_str());
     EXPECT_EQ(std::getenv("QVR1_WREN"), nullptr) << "the switch's value is the copy's alone";
 
-    // Without an output named, nothing is said.
+    // Without an output named, nothing is said; the dump's file without
+    // the dump reaches the copy.
     unsetenv("QVR1_WRAM_HASH_LOG");
     unsetenv("QVR1_INPUT_RECORD");
+    unsetenv("QVR1_WRAM_DUMP");
     std::remove(out.c_str());
     testing::internal::CaptureStderr();
     EXPECT_TRUE(wren_mod_toggle(true, "sibling", "standard", nullptr, message, sizeof message));
     wait(&status);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    const std::string env_again = "\n" + diag_read_file(out);
+    EXPECT_NE(env_again.find("\nQVR1_WRAM_DUMP_PATH=" + dump + "\n"), std::string::npos) << env_again;
     unsetenv("QVR1_PACING_LOG");
+    unsetenv("QVR1_INVARIANT_MONITOR");
+    unsetenv("QVR1_WRAM_DUMP_PATH");
     unsetenv("QVR1_NEXT_COPY_TEST_KEPT");
     mod_registry_set_file(nullptr);
     mod_remember_rom_path(nullptr);
