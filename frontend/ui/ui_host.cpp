@@ -127,12 +127,11 @@ int repeats_a_press(const SDL_Event* event) {
 // since the last frame was built (pressed, or released: a release held
 // back to after that frame counts) waits too, so that ImGui reads the key
 // up in a frame of its own before it is down again. Text and the releases
-// of keys come as they are.
-// ImGui reads the modifiers once a frame too, and drops a frame's text
-// while Ctrl is down: a frame takes a modifier's press or release only
-// before its first other key or text, so each key acts with the modifiers
-// of its own event (event_to_imgui), and a change after it waits for
-// the next frame.
+// of other keys come as they are. ImGui reads the modifiers once a frame
+// too, and drops a frame's text while Ctrl is down: a frame takes a
+// modifier's press or release only before its first other key or text, so
+// that each key acts with the modifiers of its own event (event_to_imgui);
+// a change after that waits for the next frame.
 struct FrameKeys {
     int pending;   // scancode of the key press just handed on, its text not seen yet (0 none)
     int acted;     // a key that types no text was pressed in this frame
@@ -144,10 +143,10 @@ int is_modifier_key(int scancode) {
 }
 
 // An event to ImGui, a key event with the modifiers of that event: SDL's
-// backend reads them from SDL_GetModState(), the state after every event SDL has
-// taken from the window system so far, which for keys that come together
-// is the state after the last of them (a Ctrl+A sent at once would reach
-// ImGui as an A alone).
+// backend reads them from SDL_GetModState(), the state after every event
+// SDL has taken from the window system so far, which for keys that come
+// together is the state after the last of them (a Ctrl+A sent at once
+// would reach ImGui as an A alone).
 void event_to_imgui(const SDL_Event* event) {
     ImGui_ImplSDL2_ProcessEvent(event);
     if (event->type != SDL_KEYDOWN && event->type != SDL_KEYUP) return;
