@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Alt+F4 on a window of its own (a picker or a box shown before the game
+# Keys on a window of its own (a picker or a box shown before the game
 # window), by real (XTEST) input under an X server of its own
 # (xvfb_server.sh), with no window manager or with openbox (which takes
-# Alt+F4 itself and closes the window it is pressed in). One press closes
-# one window, as its Cancel or OK does:
+# Alt+F4 itself and closes the window it is pressed in). One press of Alt+F4
+# closes one window, as its Cancel or OK does (the first four cases), and
+# keys of one burst act in order (the last):
 #   picker    the start-up picker (no cartridge given or remembered): the
 #             run ends with 0 and shows no box.
 #   rejected  the start-up picker given a 3-byte file: Alt+F4 on its
@@ -14,14 +15,26 @@
 #             Alt+F4 there ends the run with 0.
 #   failed    a 3-byte cartridge given: Alt+F4 on its "Unsupported QVR1 ROM"
 #             box ends the run with 2, as its OK does.
+#   burst     keys sent at no delay (xdotool key --delay 0) act in the
+#             control that has the keys as each comes, with the modifiers
+#             of its own: in the start-up picker, in a folder holding ab,
+#             abx, a0.sfc, b0.sfc and cc.sfc, a b Tab x and Return open ab
+#             (x chose nothing in the list) and a b Tab c and Return
+#             cc.sfc; after zzz typed in the name field, Ctrl+A, and
+#             Shift+Home, and Home Shift+End, then q and Return open q (not
+#             zzzq or qzzz); 3 times each. The file Return opens is read
+#             from the program's refusal of it (its size: each file has a
+#             size of its own), its box closed by Escape.
 # Invoked as app_own_window_keys_case.sh PROGRAM CARTRIDGE WORK CASE [wm];
 # prints "SKIPPED: ..." when a program the X server, the keys or the window
 # manager need is missing. The case works in a folder of its own made under
 # WORK and removed at the end.
 set -uo pipefail
 case "$#:${4:-}:${5:-}" in
-  4:picker: | 4:rejected: | 4:notice: | 4:failed: | 5:picker:wm | 5:rejected:wm | 5:notice:wm | 5:failed:wm) ;;
-  *) echo "usage: app_own_window_keys_case.sh PROGRAM CARTRIDGE WORK picker|rejected|notice|failed [wm]" >&2; exit 2 ;;
+  4:picker: | 4:rejected: | 4:notice: | 4:failed: | 4:burst: | 5:picker:wm | 5:rejected:wm | 5:notice:wm | \
+    5:failed:wm | 5:burst:wm) ;;
+  *) echo "usage: app_own_window_keys_case.sh PROGRAM CARTRIDGE WORK picker|rejected|notice|failed|burst [wm]" >&2
+     exit 2 ;;
 esac
 exe=$1 cart=$2 work=$3 mode=$4 wm=${5:-}
 # By their full names: the runs start in a folder of the case's own.
@@ -47,7 +60,15 @@ export QVR1_USER_DIR="$dir/user"
 QVR1_ALLOW_ROM_SHA256=$(sha256sum "$cart" | cut -d' ' -f1) || exit 2
 export QVR1_ALLOW_ROM_SHA256
 mkdir "$dir/start"
-head -c 3 /dev/zero >"$dir/start/bad.sfc"
+if [ "$mode" = burst ]; then
+  # Each name of a size of its own (2 bytes and up, in this order), so the
+  # refusal of the file Return opened names it; zzzq and qzzz are what a
+  # chord that lost its modifier leaves in the field.
+  burst_names=(ab abx a0.sfc b0.sfc cc.sfc q zzzq qzzz)
+  for ((i = 0; i < ${#burst_names[@]}; i++)); do head -c $((i + 2)) /dev/zero >"$dir/start/${burst_names[i]}"; done
+else
+  head -c 3 /dev/zero >"$dir/start/bad.sfc"
+fi
 
 if [ -n "$wm" ]; then
   # openbox with its own settings (Alt+F4 closes the window it is pressed
@@ -91,7 +112,7 @@ picker_title="Choose your QVR1 USA v1.0 ROM"
 
 cd "$dir/start" || exit 2
 case "$mode" in
-  picker | rejected) "$exe" >"$log" 2>&1 & ;;
+  picker | rejected | burst) "$exe" >"$log" 2>&1 & ;;
   notice)
     : >"$dir/user"   # a file where the user folder should be
     "$exe" "$cart" >"$log" 2>&1 &
@@ -142,6 +163,58 @@ notice)
   wait_exit "Alt+F4 on the game window"
   [ "$code" = 0 ] || fail "exit code $code after Alt+F4 on the game window, expected 0"
   echo "$label: Alt+F4 on the start-up box closed it alone: the game window opened and stayed, and Alt+F4 there ended the run with 0"
+  ;;
+burst)
+  # opens NAME WHAT: the file Return opened, refused on standard error with
+  # its size, is NAME (WHAT: the keys that led to it); its box is closed by
+  # Escape and the picker, shown again, gets the keys.
+  refusal() { grep -F "Unsupported ROM: unsupported ROM (size=" "$log" | sed -n "${1}p"; }
+  refused=0
+  opens() {
+    wait_for 10 "the refusal of the file $2 opened (no file of the folder was opened)" \
+      log_count "Unsupported ROM: unsupported ROM (size=" -gt "$refused"
+    refused=$((refused + 1))
+    local size
+    size=$(refusal "$refused" | sed -E 's/.*\(size=([0-9]+).*/\1/')
+    [ "${burst_names[size - 2]:-}" = "$1" ] ||
+      fail "$2 opened a file of $size bytes (${burst_names[size - 2]:-no file of the folder}), not $1 (try $try)"
+    own_window "Unsupported ROM"
+    xdo key Escape
+    wait_for 10 "the start-up picker again after Escape on its box" named_window "$picker_title"
+    own_window "$picker_title"
+  }
+  # emptied: the name field under the keys and empty, by keys typed as a
+  # person types them.
+  emptied() { xdo key --delay 60 ctrl+a BackSpace; sleep 0.3; }
+  own_window "$picker_title"
+  for ((try = 1; try <= 3; try++)); do
+    emptied
+    xdo key --delay 0 a b Tab x
+    sleep 0.3
+    xdo key Return
+    opens ab "a b Tab x (at no delay) and Return"
+    emptied
+    xdo key --delay 0 a b Tab c
+    sleep 0.3
+    xdo key Return
+    opens cc.sfc "a b Tab c (at no delay) and Return"
+    for chord in ctrl+a shift+Home "Home shift+End"; do
+      emptied
+      xdo type --delay 40 zzz
+      sleep 0.3
+      # shellcheck disable=SC2086
+      xdo key --delay 0 $chord
+      sleep 0.3
+      xdo key q
+      sleep 0.3
+      xdo key Return
+      opens q "zzz, $chord (at no delay), q and Return"
+    done
+  done
+  xdo key Escape
+  wait_exit "Escape on the start-up picker"
+  [ "$code" = 0 ] || fail "exit code $code after Escape on the start-up picker, expected 0"
+  echo "$label: in the start-up picker a b Tab x at no delay opened ab and a b Tab c cc.sfc, and zzz with Ctrl+A, Shift+Home or Home Shift+End at no delay, then q, opened q, 3 of 3 times each"
   ;;
 failed)
   own_window "Unsupported QVR1 ROM"

@@ -2089,13 +2089,22 @@ TEST_F(UiDialogMouse, KeysThatComeTogetherAfterReturnReachTheNameField) {
 // BackSpace or an arrow among letters, text that comes without a
 // press of its own after BackSpace, two arrows or BackSpace rolled over
 // (the second pressed before the first is let go), also from a video
-// driver that gives no window-system events.
+// driver that gives no window-system events. A Tab gives what follows it
+// to the control it moved the keys to (among a0.sfc, b0.sfc and cc.sfc,
+// "ab", Tab and x open "ab", "ab", Tab and c the list's cc.sfc), and a
+// chord acts with its own modifiers, whatever follows it (Ctrl+A, Shift+Home
+// and Shift+End select what q then replaces; Ctrl+Home after "ab" moves
+// before it).
 TEST_F(UiDialogMouse, KeysOfOneBurstReachTheNameFieldInOrder) {
     // A burst as events: a letter is typed (press, text, release), "^x"
     // pressed alone, "_x" let go, "*x" let go and pressed again as SDL
     // reports a press that follows its release at once under X (an
     // auto-repeat, the release dropped: X's own release comes before it),
-    // "~text" text without a press; "<" Left, "#" BackSpace.
+    // "+x" pressed and let go typing nothing (a letter with Ctrl), "~text"
+    // text without a press; "<" Left, "#" BackSpace, ">" Tab, "[" Home,
+    // "]" End, "%" Ctrl, "!" Shift. Each key event carries the modifiers
+    // down as it comes, as SDL gives them; SDL's own state of them stays
+    // none, as after a chord that is let go.
     struct Burst {
         std::vector<std::string> events;
         const char* opens;
@@ -2110,15 +2119,33 @@ TEST_F(UiDialogMouse, KeysOfOneBurstReachTheNameFieldInOrder) {
         {{"a", "b", "c", "^<", "^#", "_<", "_#"}, "ac"},
         {{"a", "b", "c", "^<", "^#", "_<", "_#"}, "ac", false},
         {{"a", "b", "c", "^#", "*#", "_#"}, "a"},
+        {{"a", "b", ">", "x"}, "ab"},
+        {{"a", "b", ">", "c"}, "cc.sfc"},
+        {{"a", "b", ">", "x"}, "ab", false},
+        {{"a", "b", ">", "^!", ">", "_!", "c"}, "c"},
+        {{"z", "z", "z", "^%", "+a", "_%", "q"}, "q"},
+        {{"z", "z", "z", "^!", "[", "_!", "q"}, "q"},
+        {{"z", "z", "z", "[", "^!", "]", "_!", "q"}, "q"},
+        {{"a", "b", "^%", "[", "_%", "c"}, "cab"},
+        {{"a", "b", "^%", "[", "_%", "c"}, "cab", false},
     };
     const fs::path root = new_folder();
     ASSERT_FALSE(root.empty());
     for (const Burst& burst : bursts) std::ofstream(root / burst.opens) << "x";
+    for (const char* listed : {"a0.sfc", "b0.sfc", "abx"}) std::ofstream(root / listed) << "x";
     auto key_of = [](char c) -> SDL_Keycode {
-        if (c == '<') return SDLK_LEFT;
-        if (c == '#') return SDLK_BACKSPACE;
-        return c >= 'A' && c <= 'Z' ? SDLK_q : static_cast<SDL_Keycode>(c);
+        switch (c) {
+        case '<': return SDLK_LEFT;
+        case '#': return SDLK_BACKSPACE;
+        case '>': return SDLK_TAB;
+        case '[': return SDLK_HOME;
+        case ']': return SDLK_END;
+        case '%': return SDLK_LCTRL;
+        case '!': return SDLK_LSHIFT;
+        default: return c >= 'A' && c <= 'Z' ? SDLK_q : static_cast<SDL_Keycode>(c);
+        }
     };
+    auto types_text = [](char c) { return std::strchr("<#>[]%!", c) == nullptr; };
     for (const Burst& burst : bursts) {
         std::string shown;
         for (const std::string& e : burst.events) shown += e + " ";
@@ -2130,7 +2157,15 @@ TEST_F(UiDialogMouse, KeysOfOneBurstReachTheNameFieldInOrder) {
         const std::vector<std::string> events = burst.events;
         const bool x_events = burst.x_events;
         g_driver.steps.push_back([=] {
-            auto push = [x_events](SDL_Event event) {
+            Uint16 mods = 0;   // the modifiers down, as SDL keeps them
+            auto push = [x_events, &mods](SDL_Event event) {
+                if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) {
+                    Uint16 bit = 0;
+                    if (event.key.keysym.sym == SDLK_LCTRL) bit = KMOD_LCTRL;
+                    if (event.key.keysym.sym == SDLK_LSHIFT) bit = KMOD_LSHIFT;
+                    mods = static_cast<Uint16>(event.type == SDL_KEYDOWN ? mods | bit : mods & ~bit);
+                    event.key.keysym.mod = mods;
+                }
                 if (x_events) ui_test_push_as_x(event);
                 else SDL_PushEvent(&event);
             };
@@ -2144,8 +2179,9 @@ TEST_F(UiDialogMouse, KeysOfOneBurstReachTheNameFieldInOrder) {
                 }
                 else if (e[0] == '~') push(ui_test_text_event(e.c_str() + 1));
                 else {
+                    const bool plus = e[0] == '+';
                     push(ui_test_key_event(key_of(c), SDL_KEYDOWN));
-                    if (c != '<' && c != '#') push(ui_test_text_event(e.c_str()));
+                    if (!plus && types_text(c)) push(ui_test_text_event(e.c_str()));
                     push(ui_test_key_event(key_of(c), SDL_KEYUP));
                 }
             }

@@ -588,25 +588,26 @@ void filter_key(PickerModel* m, SDL_Keycode key) {
     picker_model_list(m);
 }
 
-// The keys noted for the picker since the last frame: Tab and Shift+Tab
-// wherever the keys are, the others on the control that has them (the
-// name field takes its own from ImGui). The name field (name_id) is drawn
-// after the list, so a Tab that takes the keys from it does so before the
-// field sees the frame's keys.
-void list_keys_apply(PickerModel* m, ImGuiID name_id) {
+// The keys noted for the picker since the last frame, in their order: Tab
+// and Shift+Tab wherever the keys are, the others on the control that has
+// them (the name field takes its own from ImGui). The name field (name_id)
+// is drawn after the list: a Tab that takes the keys from the field, and
+// what follows it, wait (field_drawn 0) until the field has taken the
+// text typed before the Tab in this frame, then act (field_drawn 1). A
+// frame holds no key after a Tab (ui_host_modal_step), so what is typed
+// after it reaches the control it moved the keys to. 1 when keys wait for
+// the field.
+int list_keys_apply(PickerModel* m, ImGuiID name_id, int field_drawn) {
     const int count = s_list.count;
     s_list.count = 0;
     for (int k = 0; k < count && !m->done; ++k) {
         const ListKey key = s_list.queued[k];
         if (key.key == SDLK_TAB) {
             const bool field_active = s_list.place == kPlaceField && ImGui::GetActiveID() == name_id;
-            if (field_active && !ImGui::GetIO().InputQueueCharacters.empty()) {
-                // Text typed into the field before the Tab: the field takes
-                // it in this frame, and the Tab (with what follows) acts in
-                // the next.
+            if (field_active && !field_drawn) {
                 std::memmove(s_list.queued, s_list.queued + k, sizeof(ListKey) * static_cast<size_t>(count - k));
                 s_list.count = count - k;
-                return;
+                return 1;
             }
             if (field_active) ImGui::ClearActiveID();
             s_list.place = next_place(m, s_list.place, key.back);
@@ -656,6 +657,7 @@ void list_keys_apply(PickerModel* m, ImGuiID name_id) {
         choose_row(m, std::clamp(to, 0, last));
         s_list.scroll_to_choice = 1;
     }
+    return 0;
 }
 
 void draw_picker(PickerModel* m) {
@@ -681,6 +683,7 @@ void draw_picker(PickerModel* m) {
     const ImGuiID name_id = ImGui::GetID(name_label);
     // The list's frame is drawn as the box draws its focused button while
     // the list has the keys.
+    int tab_waits = 0;   // a Tab from the name field acts once the field is drawn
     const bool list_keys = s_list.place == kPlaceList;
     if (list_keys) ImGui::PushStyleColor(ImGuiCol_Border, ImGui::GetStyleColorVec4(ImGuiCol_Text));
     const bool list_shown = ImGui::BeginChild("entries", ImVec2(0, -footer), true, ImGuiWindowFlags_NoNavInputs);
@@ -694,7 +697,7 @@ void draw_picker(PickerModel* m) {
             s_list.place = ImGui::IsWindowHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem) ? kPlaceList
                                                                                                  : kPlaceField;
         if (up_clicked) s_list.place = kPlaceUp;
-        list_keys_apply(m, name_id);
+        tab_waits = list_keys_apply(m, name_id, 0);
         // A folder entered is shown from its top, whatever the one before
         // was scrolled to.
         if (m->dir != s_list.dir_shown) {
@@ -759,6 +762,8 @@ void draw_picker(PickerModel* m) {
         std::snprintf(m->name, sizeof m->name, "%s", s_field.text);
         s_field.shown_for = m->name;
     }
+    // A Tab from the field, once it has taken the text typed before it.
+    if (tab_waits) list_keys_apply(m, name_id, 1);
     if (!m->filters.empty()) {
         ImGui::SameLine();
         ImGui::SetNextItemWidth(-1.0f);

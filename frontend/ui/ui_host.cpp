@@ -127,14 +127,48 @@ int repeats_a_press(const SDL_Event* event) {
 // since the last frame was built (pressed, or released: a release held
 // back to after that frame counts) waits too, so that ImGui reads the key
 // up in a frame of its own before it is down again. Text and the releases
-// of keys come as they are.
+// of other keys come as they are. ImGui reads the modifiers once a frame
+// too, and drops a frame's text while Ctrl is down: a frame takes a
+// modifier's press or release only before its first other key or text, so
+// that each key acts with the modifiers of its own event (event_to_imgui);
+// a change after that waits for the next frame.
 struct FrameKeys {
     int pending;   // scancode of the key press just handed on, its text not seen yet (0 none)
     int acted;     // a key that types no text was pressed in this frame
+    int keyed;     // a key other than a modifier was pressed, or text typed, in this frame
 };
 
 int is_modifier_key(int scancode) {
     return (scancode >= SDL_SCANCODE_LCTRL && scancode <= SDL_SCANCODE_RGUI) || scancode == SDL_SCANCODE_MODE;
+}
+
+// An event to ImGui, a key event with the modifiers of that event: SDL's
+// backend reads them from SDL_GetModState(), the state after every event
+// SDL has taken from the window system so far, which for keys that come
+// together is the state after the last of them (a Ctrl+A sent at once
+// would reach ImGui as an A alone).
+void event_to_imgui(const SDL_Event* event) {
+    ImGui_ImplSDL2_ProcessEvent(event);
+    if (event->type != SDL_KEYDOWN && event->type != SDL_KEYUP) return;
+    const Uint16 mod = event->key.keysym.mod;
+    ImGuiIO& io = ImGui::GetIO();
+    io.KeyShift = (mod & KMOD_SHIFT) != 0;
+    io.KeyCtrl = (mod & KMOD_CTRL) != 0;
+    io.KeyAlt = (mod & KMOD_ALT) != 0;
+    io.KeySuper = (mod & KMOD_GUI) != 0;
+}
+
+// A key's release that the window system did not send (the key typed again
+// and reported as an auto-repeat, or held as a window takes the keys), with
+// the modifiers `mod`.
+SDL_Event made_release(int key, Uint16 mod) {
+    SDL_Event release;
+    std::memset(&release, 0, sizeof release);
+    release.type = SDL_KEYUP;
+    release.key.state = SDL_RELEASED;
+    release.key.keysym.scancode = static_cast<SDL_Scancode>(key);
+    release.key.keysym.mod = mod;
+    return release;
 }
 
 // The press noted before `event` typed no text: it acts by its state
@@ -148,30 +182,30 @@ void frame_keys_settle(FrameKeys* frame) {
 void frame_keys_note(FrameKeys* frame, const SDL_Event* event) {
     if (event->type == SDL_TEXTINPUT || event->type == SDL_TEXTEDITING) {
         frame->pending = 0;   // the text of the press before it
+        frame->keyed = 1;
         return;
     }
     frame_keys_settle(frame);
-    if (event->type == SDL_KEYDOWN) frame->pending = event->key.keysym.scancode;
+    if (event->type != SDL_KEYDOWN) return;
+    frame->pending = event->key.keysym.scancode;
+    if (!is_modifier_key(frame->pending)) frame->keyed = 1;
 }
 
 // Gives ImGui the release SDL dropped before a key typed again that SDL
 // reports as an auto-repeat (input/key_retype.h), once: after
-// the frame being built when the key was pressed in it, else at once.
-void retype_release(int key) {
+// the frame being built when the key was pressed in it, else at once; with
+// the modifiers of the press it comes before.
+void retype_release(int key, Uint16 mod) {
     if (s_host.retype_released[key]) return;
     s_host.retype_released[key] = 1;
-    SDL_Event release;
-    std::memset(&release, 0, sizeof release);
-    release.type = SDL_KEYUP;
-    release.key.state = SDL_RELEASED;
-    release.key.keysym.scancode = static_cast<SDL_Scancode>(key);
+    const SDL_Event release = made_release(key, mod);
     if (s_host.key_since_frame[key] == kKeyPressedSinceFrame &&
         s_host.held_count < static_cast<int>(sizeof s_host.held_releases / sizeof s_host.held_releases[0])) {
         s_host.held_releases[s_host.held_count++] = release;
         return;
     }
     s_host.key_since_frame[key] = kKeyReleasedSinceFrame;
-    ImGui_ImplSDL2_ProcessEvent(&release);
+    event_to_imgui(&release);
 }
 
 // Whether the next key or text event in SDL's queue may still come in this
@@ -183,11 +217,13 @@ int frame_keys_take_next(const FrameKeys* frame) {
     SDL_Event next;
     SDL_PumpEvents();
     const int peeked = key_retype_peek_next(&next);
-    if (peeked == kKeyNoneQueued || next.type == SDL_KEYUP) return 1;
+    if (peeked == kKeyNoneQueued) return 1;
     if (next.type == SDL_TEXTINPUT || next.type == SDL_TEXTEDITING) return !frame->acted;
     const int key = next.key.keysym.scancode;
     const bool known = key > SDL_SCANCODE_UNKNOWN && key < SDL_NUM_SCANCODES;
-    if (peeked == kKeyQueuedRetyped && known) retype_release(key);
+    if (frame->keyed && is_modifier_key(key) && (next.type == SDL_KEYUP || !next.key.repeat)) return 0;
+    if (next.type == SDL_KEYUP) return 1;
+    if (peeked == kKeyQueuedRetyped && known) retype_release(key, next.key.keysym.mod);
     if (frame->acted || (frame->pending && !is_modifier_key(frame->pending))) return 0;
     if (!next.key.repeat && known && s_host.key_since_frame[key]) return 0;
     return 1;
@@ -219,7 +255,7 @@ void held_keys_release() {
     for (int i = 0; i < count; ++i) {
         const SDL_Event* release = &s_host.held_releases[i];
         s_host.key_since_frame[release->key.keysym.scancode] = kKeyReleasedSinceFrame;
-        ImGui_ImplSDL2_ProcessEvent(release);
+        event_to_imgui(release);
     }
 }
 
@@ -563,7 +599,7 @@ int ui_host_feed_event(const SDL_Event* event) {
         }
     }
     edit_repeat_note(event);
-    ImGui_ImplSDL2_ProcessEvent(event);
+    event_to_imgui(event);
     return 1;
 }
 
@@ -607,14 +643,11 @@ void ui_host_withhold_held_keys() {
     // repeats a key it sees held on its own.
     ImGui::SetCurrentContext(s_host.context);
     const ImGuiIO& io = ImGui::GetIO();
+    const Uint16 mod = static_cast<Uint16>(SDL_GetModState());
     for (int key = SDL_SCANCODE_UNKNOWN + 1; key < IM_ARRAYSIZE(io.KeysDown) && key < SDL_NUM_SCANCODES; ++key) {
         if (!io.KeysDown[key]) continue;
-        SDL_Event release;
-        std::memset(&release, 0, sizeof release);
-        release.type = SDL_KEYUP;
-        release.key.state = SDL_RELEASED;
-        release.key.keysym.scancode = static_cast<SDL_Scancode>(key);
-        ImGui_ImplSDL2_ProcessEvent(&release);
+        const SDL_Event release = made_release(key, mod);
+        event_to_imgui(&release);
     }
 }
 
@@ -792,7 +825,7 @@ void ui_host_modal_step(UiEventFn handler, void* user) {
             }
         --s_host.keys_wait_frames;
     } else if (SDL_WaitEventTimeout(nullptr, 16)) {
-        FrameKeys frame = {0, 0};
+        FrameKeys frame = {0, 0, 0};
         if (!frame_keys_take_next(&frame)) {
             // The next key is a press of one that ImGui was told of since
             // the last frame was built: a frame first, which reads it up

@@ -78,7 +78,10 @@ void ui_host_withhold_held_keys();
 // wait for the next frame (a frame of its own shows ImGui a released key up
 // before its next press), so keys that come together reach the window in
 // their order (ImGui reads a frame's text before its keys, and a key as
-// the state it is in as a frame begins). The auto-repeats of Return,
+// the state it is in as a frame begins). Each key reaches ImGui with the
+// modifiers of its own event, and a frame takes a modifier's press or
+// release only before its first other key or text: a chord that comes
+// with other keys acts as a chord. The auto-repeats of Return,
 // keypad Enter and Space go to ImGui only: a held key presses a window's
 // control once.
 // Redrawing goes through host_show_frame while the game window exists, else
