@@ -1,5 +1,7 @@
 #include "file_sync.h"
 
+#include "runtime_util.h"
+
 #include <dirent.h>
 #include <pthread.h>
 #include <signal.h>
@@ -495,8 +497,17 @@ void writer_fail_dangling(FileWriter* w, const char* path) {
     text += path;
     text += ": ";
     dangling_link_words(&text, &names, path, 0);
-    writer_fail(w, FileWriteStep::kFollow, ENOENT, "%.*s", static_cast<int>(sizeof w->message - 1), text.c_str());
-    w->message_names = names;
+    if (text.size() < sizeof w->message) {
+        writer_fail(w, FileWriteStep::kFollow, ENOENT, "%s", text.c_str());
+        w->message_names = names;
+        return;
+    }
+    // A chain's end longer than the message holds with the rest: cut at
+    // its places, never in the words; the places no longer hold.
+    std::string cut(sizeof w->message, '\0');
+    text_cut_places(cut.data(), cut.size(), text.c_str(), &names);
+    writer_fail(w, FileWriteStep::kFollow, ENOENT, "%s", cut.c_str());
+    w->message_names = {};
 }
 
 // Keeps a device or a pipe that opened for writing as the writer's

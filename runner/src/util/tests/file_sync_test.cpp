@@ -21,6 +21,7 @@
 
 #include "tests/support/file_size_limit.h"
 #include "tests/support/long_folder.h"
+#include "util/output_file.h"
 #include "util/runtime_util.h"
 
 namespace {
@@ -732,6 +733,49 @@ TEST_F(ChainTest, AChainsEndIsNamedAsTheSystemResolvesIt) {
     const std::string relative = words("out.state", &named);
     ASSERT_EQ(::chdir(start), 0);
     EXPECT_EQ(relative, "what it names (mid.state) leads to " + far_end + ", which does not exist");
+}
+
+// A chain's end longer than a writer's message holds with the rest (five
+// links, each 16 folders of 250 bytes further down): the words name it
+// whole; the writer's message and the output's message and reason keep
+// every word, the end cut at its place, what the link holds whole.
+TEST_F(ChainTest, AnEndLongerThanTheMessageIsCutAtItsPlace) {
+    const std::string d(250, 'd');
+    std::string down = d;
+    for (int i = 1; i < 16; ++i) down += "/" + d;
+    char start[4096];
+    ASSERT_NE(::getcwd(start, sizeof start), nullptr);
+    ASSERT_EQ(::chdir(dir.c_str()), 0);
+    bool made = true;
+    for (int k = 0; k < 5 && made; ++k) {
+        const std::string next = down + "/" + (k < 4 ? "l" + std::to_string(k + 1) : std::string("gone"));
+        made = ::symlink(next.c_str(), ("l" + std::to_string(k)).c_str()) == 0;
+        for (int i = 0; i < 16 && made; ++i) made = ::mkdir(d.c_str(), 0777) == 0 && ::chdir(d.c_str()) == 0;
+    }
+    ASSERT_EQ(::chdir(start), 0);
+    ASSERT_TRUE(made);
+    std::string end = real;
+    for (int i = 0; i < 5 * 16; ++i) end += "/" + d;
+    end += "/gone";
+    const std::string link = dir + "/l0", tail = ", which does not exist";
+    std::vector<std::string> named;
+    EXPECT_EQ(words(link, &named), "what it names (" + down + "/l1) leads to " + end + tail);
+    FileWriter w;
+    EXPECT_FALSE(file_writer_write_whole(&w, link.c_str(), "x", 1));
+    OutputFile out;
+    EXPECT_FALSE(output_file_open(&out, link.c_str(), OutputFileMode::kTruncate));
+    const std::string head = "cannot follow the link " + link + ": what it names (";
+    for (const std::string& said : {std::string(w.message), std::string(out.message), std::string(out.reason)}) {
+        SCOPED_TRACE(said.substr(0, 60));
+        EXPECT_TRUE(said.rfind(head, 0) == 0 || said.rfind("what it names (", 0) == 0) << said.substr(0, 200);
+        // What the link holds fits whole; the end is cut, its file's own
+        // name kept.
+        EXPECT_NE(said.find("(" + down + "/l1) leads to " + real), std::string::npos) << said.substr(0, 200);
+        const std::string cut_end = ".../gone" + tail;
+        ASSERT_GE(said.size(), cut_end.size());
+        EXPECT_EQ(said.substr(said.size() - cut_end.size()), cut_end);
+    }
+    EXPECT_EQ(w.message_names.count, 0u);
 }
 
 // A folder on the way that may not be searched ends the walk with that
