@@ -698,6 +698,10 @@ TEST_F(ChainTest, AChainsEndIsNamedAsTheSystemResolvesIt) {
     // A link given by a name through a folder link: fwd -> again -> gone/x.
     ASSERT_EQ(::symlink("deep/../again", (dir + "/elsewhere/fwd").c_str()), 0);
     ASSERT_EQ(::symlink("gone/x", (dir + "/elsewhere/again").c_str()), 0);
+    // hop -> via/x/end, via a link to a missing folder: the rest of hop's
+    // text follows where via leads.
+    ASSERT_EQ(::symlink("via/x/end", (dir + "/hop").c_str()), 0);
+    ASSERT_EQ(::symlink("nothere", (dir + "/via").c_str()), 0);
     ASSERT_EQ(::mkdir((dir + "/closed").c_str(), 0777), 0);
     ASSERT_EQ(::symlink("closed/inner", (dir + "/through").c_str()), 0);
     ASSERT_EQ(::symlink("../nothing", (dir + "/closed/inner").c_str()), 0);
@@ -712,6 +716,7 @@ TEST_F(ChainTest, AChainsEndIsNamedAsTheSystemResolvesIt) {
         {"a folder link and ..", dir + "/saved", "step", real + "/elsewhere/gone/save.srm"},
         {"a folder searched, not read", dir + "/through", "closed/inner", real + "/nothing"},
         {"a link named through a folder link", dir + "/shelf/fwd", "deep/../again", real + "/elsewhere/gone/x"},
+        {"a folder on the way a link to nothing", dir + "/hop", "via/x/end", real + "/nothere/x/end"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
