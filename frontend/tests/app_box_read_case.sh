@@ -14,6 +14,9 @@
 #   savelink the same, saves/save.srm a link to a missing
 #          /media/me/SyncDrive/Saves/QVR1Recomp/save.srm in a user folder of
 #          about 1,000 bytes;
+#   savechain the same, saves/save.srm a link to mid.srm, a link to a
+#          missing /media/me/SyncDrive/... of 4,000 bytes (the short target
+#          and the long end cut as one name);
 #   state  the box of a missing QVR1_SAVESTATE_INPUT of about 3,000 bytes,
 #          before the game window (a window of its own);
 #   rom    "Unsupported QVR1 ROM" for a 3-byte cartridge of a path of about
@@ -34,9 +37,9 @@
 #   and Page Up as often what it showed first, Up scrolls back from the end;
 #   a box drawn without one shows the same after each of these keys. Return
 #   then closes the box as its OK does (exit 20, the game's Alt+F4 and the
-#   failed final save's box after saves' and savelink's with 13, exit 2 for
-#   rom; after notice's and the "Music pack" boxes the game runs on and
-#   Game > Quit ends it with 0).
+#   failed final save's box after saves', savelink's and savechain's with
+#   13, exit 2 for rom; after notice's and the "Music pack" boxes the game
+#   runs on and Game > Quit ends it with 0).
 #   narrow The game window resized to 150 pixels (narrower than a box's
 #          least width): the rumble box (Game > Test controller rumble, no
 #          controller) lies inside it, its frame's left and right edges 10
@@ -47,8 +50,8 @@
 # removed at the end.
 set -uo pipefail
 case "$#:${4:-}" in
-  4:wram | 4:saves | 4:savelink | 4:state | 4:rom | 4:notice | 4:music | 4:narrow) ;;
-  *) echo "usage: app_box_read_case.sh PROGRAM CARTRIDGE WORK wram|saves|savelink|state|rom|notice|music|narrow" >&2
+  4:wram | 4:saves | 4:savelink | 4:savechain | 4:state | 4:rom | 4:notice | 4:music | 4:narrow) ;;
+  *) echo "usage: app_box_read_case.sh PROGRAM CARTRIDGE WORK wram|saves|savelink|savechain|state|rom|notice|music|narrow" >&2
      exit 2 ;;
 esac
 exe=$1 cart=$2 work=$3 mode=$4
@@ -190,6 +193,18 @@ case "$mode" in
     export QVR1_USER_DIR="$folder/user"
     mkdir -p "$QVR1_USER_DIR/saves" &&
       ln -s /media/me/SyncDrive/Saves/QVR1Recomp/save.srm "$QVR1_USER_DIR/saves/save.srm" || exit 2
+    title="Unable to write in-game saves"
+    ;;
+  savechain)
+    long_folder 1000
+    export QVR1_USER_DIR="$folder/user"
+    part=$(printf 'S%.0s' $(seq 199))
+    end=/media/me/SyncDrive
+    while [ ${#end} -lt 3791 ]; do end="$end/$part"; done
+    end="$end/$(printf 'S%.0s' $(seq $((3990 - ${#end}))))/save.srm"
+    [ ${#end} = 4000 ] || exit 2
+    mkdir -p "$QVR1_USER_DIR/saves" && ln -s mid.srm "$QVR1_USER_DIR/saves/save.srm" &&
+      ln -s "$end" "$QVR1_USER_DIR/saves/mid.srm" || exit 2
     title="Unable to write in-game saves"
     ;;
   notice)
@@ -335,7 +350,11 @@ case "$mode" in
     sleep 1
     menu_quit
     ;;
-  saves | savelink)
+  saves | savelink | savechain)
+    if [ "$mode" = savechain ]; then
+      log_has "what it names (mid.srm) leads to $end, which does not exist" ||
+        fail "the log does not say where the chain of save.srm ends"
+    fi
     sleep 0.5
     [ -e "/proc/$pid" ] || fail "Return on the box ended the run"
     xdo key alt+F4

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -303,6 +304,74 @@ TEST_F(UiBoxFit, TheBoxOfARelativeNameFitsAtEveryScale) {
         }
     }
     SDL_SetWindowSize(window_, kWidth, kHeight);
+}
+
+// The failed in-game save's box in a working folder of `deep` bytes (made
+// under `top`, a folder of the test's own), saves/save.srm a link to
+// mid.srm, a link to the missing 4,000-byte `end`.
+bool chain_save_box(const std::string& top, size_t deep, const std::string& end, HostBoxText* box) {
+    char start[4096];
+    if (!::getcwd(start, sizeof start)) return false;
+    std::string folder = top;
+    bool made = true;
+    while (made && folder.size() < deep) {
+        folder += "/" + std::string(std::min<size_t>(200, deep - folder.size() - 1), 'u');
+        made = ::mkdir(folder.c_str(), 0755) == 0;
+    }
+    made = made && ::chdir(folder.c_str()) == 0 && ::mkdir("saves", 0755) == 0 &&
+           ::symlink("mid.srm", "saves/save.srm") == 0 && ::symlink(end.c_str(), "saves/mid.srm") == 0;
+    if (made) {
+        SramTracker tracker{};
+        uint8_t sram[kSramFileBytes] = {};
+        char said[kSramErrorTextBytes] = "";
+        TextNames said_names = {};
+        made = sram_load(&tracker, sram, sizeof sram, said, sizeof said);
+        sram[0] = 1;
+        testing::internal::CaptureStderr();
+        made = made && !sram_save(&tracker, sram, sizeof sram, true, said, sizeof said, &said_names);
+        testing::internal::GetCapturedStderr();
+        if (made) *box = host_box_named_message(said, &said_names);
+    }
+    const bool back = ::chdir(start) == 0;
+    return made && back;
+}
+
+// Where a link's short target and its chain's long end are cut as one
+// name, the target that fits whole is drawn whole, without a mark; the
+// end is cut (640 x 480 and 1280 x 800, working folders of about 200 and
+// 3,000 bytes).
+TEST_F(UiBoxFit, AChainsShortTargetIsDrawnWholeBesideItsCutEnd) {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string tmpl = std::string(tmp && tmp[0] ? tmp : "/tmp") + "/qvr1_box_chain_XXXXXX";
+    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr) << tmpl;
+    const std::string top = tmpl;
+    std::string end = "/media/me/SyncDrive/";
+    while (end.size() + 201 + 8 < 4000) end += std::string(200, 'S') + "/";
+    end += std::string(4000 - 8 - end.size(), 'S') + "save.srm";
+    ASSERT_EQ(end.size(), 4000u);
+    struct Size {
+        int width, height;
+    };
+    for (const Size size : {Size{640, 480}, Size{kWidth, kHeight}}) {
+        SDL_SetWindowSize(window_, size.width, size.height);
+        for (const size_t deep : {top.size() + 200, size_t{3000}}) {
+            SCOPED_TRACE("a working folder of " + std::to_string(deep) + " bytes in a window of " +
+                         std::to_string(size.width) + "x" + std::to_string(size.height));
+            const std::string work = top + "/" + std::to_string(size.width) + "-" + std::to_string(deep);
+            ASSERT_EQ(::mkdir(work.c_str(), 0755), 0);
+            HostBoxText box;
+            ASSERT_TRUE(chain_save_box(work, deep, end, &box)) << work;
+            check_box(box, size.width, size.height,
+                      {{"Cannotwritesaves/save.srm", "whatitnames(mid.srm)leadsto/media/me/SyncDrive/SSS",
+                        "...", "whichdoesnotexist"},
+                       true, false});
+            EXPECT_EQ(g_seen.text.find("mid.srm..."), std::string::npos) << g_seen.text;
+        }
+    }
+    SDL_SetWindowSize(window_, kWidth, kHeight);
+    std::error_code ec;
+    std::filesystem::remove_all(top, ec);
+    EXPECT_FALSE(ec) << top << ": " << ec.message();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "file_sync.h"
 
+#include "runtime_util.h"
+
 #include <dirent.h>
 #include <pthread.h>
 #include <signal.h>
@@ -16,6 +18,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 bool fd_write_all(int fd, const void* bytes, size_t n) {
     const uint8_t* p = static_cast<const uint8_t*>(bytes);
@@ -111,29 +115,129 @@ bool read_link(const char* path, std::string* held) {
     return true;
 }
 
-// A link's target as a name of its own: a relative one is taken from the
-// folder of the link it was read from, as the system takes it.
-std::string link_target_name(const std::string& link, const std::string& held) {
-    if (held.empty() || held[0] == '/') return held;
-    const size_t slash = link.rfind('/');
-    return slash == std::string::npos ? held : link.substr(0, slash + 1) + held;
+// Where following a link that leads nowhere ends, as the system follows it.
+struct ChainEnd {
+    enum Kind { kUntold, kMissing, kUnsearchable } kind = kUntold;
+    std::string name;  // kMissing: the missing name; kUnsearchable: the folder
+    int error = 0;     // kUnsearchable: the system's reason
+};
+
+// A folder reached on the way: its descriptor (O_PATH) and its resolved
+// name ("" for the root, otherwise "/" and its parts, no link among them).
+struct ChainFolder {
+    int fd = -1;
+    std::string name;
+    ~ChainFolder() {
+        if (fd >= 0) ::close(fd);
+    }
+    bool enter(int next, std::string next_name) {
+        if (next < 0) return false;
+        if (fd >= 0) ::close(fd);
+        fd = next;
+        name = std::move(next_name);
+        return true;
+    }
+};
+
+// What the link `name` in the folder at fd holds; false when it cannot be
+// read as a link (gone or changed meanwhile, longer than the system allows).
+bool read_link_at(int fd, const std::string& name, std::string* held) {
+    char bytes[4096];
+    const ssize_t n = ::readlinkat(fd, name.c_str(), bytes, sizeof bytes);
+    if (n < 0 || static_cast<size_t>(n) >= sizeof bytes) return false;
+    held->assign(bytes, static_cast<size_t>(n));
+    return true;
 }
 
-// Where the chain that starts with the target first (a name of its own)
-// ends at a name that does not exist, after at least one more link; "" for
-// a target that does not exist itself, and for a chain that cannot be read
-// to such an end (a link gone or changed meanwhile, too many links, a name
-// the system refuses).
-std::string chain_missing_end(const std::string& first) {
-    std::string at = first;
-    for (int links = 1; links <= kChainMaxLinks; ++links) {
-        struct stat st;
-        if (::lstat(at.c_str(), &st) != 0) return errno == ENOENT && links > 1 ? at : "";
-        std::string held;
-        if (!S_ISLNK(st.st_mode) || !read_link(at.c_str(), &held)) return "";
-        at = link_target_name(at, held);
+// A text still to walk and how far it is walked.
+struct ChainText {
+    std::string text;
+    size_t at;
+};
+
+// Follows the link `link`, which held `held` when read, a name at a time
+// from the folder each name is in, as the system follows it: each folder
+// is opened on its own (O_PATH, so a folder that may be searched but not
+// read is followed) and each name looked at in it, every link on the way
+// counted up to the system's 40 and replaced by what it holds, ".." taking
+// the resolved name back by one folder. The end is told (kMissing) where a
+// name on the way does not exist after at least one more link than `link`
+// itself: the resolved folder it was looked for in, then the rest of the
+// walk as the links hold it; a folder that may not be searched ends the
+// walk (kUnsearchable). Untold: a walk that cannot be read to such an end
+// (a link gone or changed meanwhile, more links than the system follows, a
+// name the system refuses) or that ends at a name that exists.
+ChainEnd chain_end(const std::string& link, const std::string& held) {
+    ChainEnd untold;
+    ChainFolder at;
+    if (link.empty()) return untold;
+    if (link[0] == '/') {
+        if (!at.enter(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC), "")) return untold;
+    } else {
+        char* here = ::getcwd(nullptr, 0);  // whatever its length
+        if (!here) return untold;
+        const std::string here_name = std::strcmp(here, "/") == 0 ? "" : here;
+        std::free(here);
+        if (!at.enter(::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC), here_name)) return untold;
     }
-    return "";
+    std::vector<ChainText> outer;  // the texts a link was met in, the latest last
+    ChainText walk{link, 0};
+    int links = 0;
+    bool first_read = false;  // the link itself was met: what follows is its chain
+    bool chained = false;     // a link after it was met
+    for (;;) {
+        while (walk.at < walk.text.size() && walk.text[walk.at] == '/') ++walk.at;
+        if (walk.at == walk.text.size()) {
+            if (outer.empty()) return untold;  // the end exists
+            walk = std::move(outer.back());
+            outer.pop_back();
+            continue;
+        }
+        size_t stop = walk.text.find('/', walk.at);
+        if (stop == std::string::npos) stop = walk.text.size();
+        const std::string part = walk.text.substr(walk.at, stop - walk.at);
+        walk.at = stop;
+        if (part == ".") continue;
+        if (part == "..") {
+            if (at.name.empty()) continue;  // the root's parent is the root
+            const std::string up = at.name.substr(0, at.name.rfind('/'));
+            if (!at.enter(::openat(at.fd, "..", O_PATH | O_DIRECTORY | O_CLOEXEC), up)) return untold;
+            continue;
+        }
+        struct stat st;
+        if (::fstatat(at.fd, part.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            const int e = errno;
+            if (e == EACCES) return {ChainEnd::kUnsearchable, at.name.empty() ? "/" : at.name, e};
+            if (e != ENOENT || !chained) return untold;
+            ChainEnd end{ChainEnd::kMissing, at.name + "/" + part + walk.text.substr(walk.at), 0};
+            for (size_t i = outer.size(); i-- > 0;) end.name += outer[i].text.substr(outer[i].at);
+            return end;
+        }
+        const bool last = walk.at == walk.text.size() && outer.empty();
+        if (S_ISLNK(st.st_mode)) {
+            if (++links > kChainMaxLinks) return untold;
+            std::string holds;
+            if (!read_link_at(at.fd, part, &holds)) return untold;
+            if (first_read) {
+                chained = true;
+            } else if (last) {
+                // The link itself, the last name of the text it was given by.
+                if (holds != held) return untold;
+                first_read = true;
+            }
+            outer.push_back(std::move(walk));
+            walk = {std::move(holds), 0};
+            if (!walk.text.empty() && walk.text[0] == '/' &&
+                !at.enter(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC), ""))
+                return untold;
+            continue;
+        }
+        if (!first_read && last) return untold;  // the link itself is a link no longer
+        if (!S_ISDIR(st.st_mode)) return untold;  // the end exists, or a file on the way
+        if (!at.enter(::openat(at.fd, part.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC),
+                      at.name + "/" + part))
+            return untold;
+    }
 }
 
 } // namespace
@@ -147,18 +251,29 @@ void dangling_link_words(std::string* text, TextNames* names, const char* link, 
         *text += ")";
         return;
     }
-    const std::string end = chain_missing_end(link_target_name(link, held));
+    const ChainEnd end = chain_end(link, held);
     *text += "what it names (";
     text_names_add(names, text->size(), held.size(), text_rank_target(rank), true);
     *text += held;
-    if (end.empty()) {
+    switch (end.kind) {
+    case ChainEnd::kUntold:
         *text += ") does not exist";
         return;
+    case ChainEnd::kMissing:
+        *text += ") leads to ";
+        text_names_add(names, text->size(), end.name.size(), text_rank_target(rank), true);
+        *text += end.name;
+        *text += ", which does not exist";
+        return;
+    case ChainEnd::kUnsearchable:
+        *text += ") cannot be followed: the folder ";
+        text_names_add(names, text->size(), end.name.size(), text_rank_target(rank), false);
+        *text += end.name;
+        *text += " on its way may not be searched (";
+        *text += std::strerror(end.error);
+        *text += ")";
+        return;
     }
-    *text += ") leads to ";
-    text_names_add(names, text->size(), end.size(), text_rank_target(rank), true);
-    *text += end;
-    *text += ", which does not exist";
 }
 
 void fsync_directory(const char* dir) {
@@ -375,8 +490,17 @@ void writer_fail_dangling(FileWriter* w, const char* path) {
     text += path;
     text += ": ";
     dangling_link_words(&text, &names, path, 0);
-    writer_fail(w, FileWriteStep::kFollow, ENOENT, "%.*s", static_cast<int>(sizeof w->message - 1), text.c_str());
-    w->message_names = names;
+    if (text.size() < sizeof w->message) {
+        writer_fail(w, FileWriteStep::kFollow, ENOENT, "%s", text.c_str());
+        w->message_names = names;
+        return;
+    }
+    // A chain's end longer than the message holds with the rest: cut at
+    // its places, never in the words; the places no longer hold.
+    std::string cut(sizeof w->message, '\0');
+    text_cut_places(cut.data(), cut.size(), text.c_str(), &names);
+    writer_fail(w, FileWriteStep::kFollow, ENOENT, "%s", cut.c_str());
+    w->message_names = {};
 }
 
 // Keeps a device or a pipe that opened for writing as the writer's

@@ -170,14 +170,21 @@ void file_writer_failure_words(const FileWriter* w, const char* path, char* out,
 // it names (<what the link holds>) does not exist". A link to another link
 // (a chain) that ends at a name that does not exist says where it ends:
 // "what it names (<what the link holds>) leads to <the end>, which does not
-// exist", each link's target taken from the folder of the link it was read
-// from; a chain that cannot be read to its end (a link gone meanwhile, more
-// than the system's 40 links, a name too long) is said as the one link is.
-// A link that cannot be read itself: "what it names does not exist (the
-// link cannot be read: <the system's reason>)". names (optional) gets the
-// places of what it holds and of the end, names of rank
-// text_rank_target(rank) for the link's rank, each keeping its own file
-// name: the writers that follow a link say it so.
+// exist", the chain followed a name at a time from the folder each name is
+// in, as the system follows it, so no length of the chain's text matters;
+// the end is named as the system resolves it (the resolved folder of the
+// link, each link on the way replaced by where it leads, ".." taking off a
+// folder), and where a folder on the way is missing too, the resolved part
+// up to the last folder that exists, then the rest as the links hold it. A
+// chain that cannot be read to its end (a link gone or changed meanwhile,
+// more than the system's 40 links) is said as the one link is; one that
+// passes a folder that may not be searched says so: "what it names (...)
+// cannot be followed: the folder <folder> on its way may not be searched
+// (<the system's reason>)". A link that cannot be read itself: "what it
+// names does not exist (the link cannot be read: <the system's reason>)".
+// names (optional) gets the places of what it holds and of the end (or the
+// folder), names of rank text_rank_target(rank) for the link's rank, each
+// path keeping its own file name: the writers that follow a link say it so.
 void dangling_link_words(std::string* text, TextNames* names, const char* link, int rank);
 
 // The whole write in one call, w left as the write ended: a caller that

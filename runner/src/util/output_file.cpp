@@ -31,7 +31,12 @@ bool fail_named(OutputFile* out, bool refused, int error_number, const char* ste
     out->standard_stream = 0;
     out->refused = refused;
     out->error_number = error_number;
-    std::snprintf(out->reason, sizeof out->reason, "%s", reason.c_str());
+    if (reason.size() < sizeof out->reason) {
+        std::memcpy(out->reason, reason.c_str(), reason.size() + 1);
+    } else {
+        // A chain's end longer than the reason holds: cut at its places.
+        text_cut_places(out->reason, sizeof out->reason, reason.c_str(), reason_names);
+    }
     out->message_names = {};
     std::string text = step;
     if (path) {

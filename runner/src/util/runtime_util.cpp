@@ -276,9 +276,10 @@ size_t whole_prefix(const char* text, size_t n) {
 // fits `limit` bytes, as far as they alone can make it: the room left to
 // them by the rest of the text is shared, each place showing the same head
 // of its name (no more than its own), or, for a path whose file's own name
-// fits in no more than half of its share, the folder's head and that name.
-// With no room each is the mark alone. A place no longer than the mark is
-// left whole.
+// fits in no more than half of its share, the folder's head and that name;
+// a place whose whole name fits there is shown whole, unmarked. With no
+// room each is the mark alone. A place no longer than the mark is left
+// whole.
 void cut_group(const char* text, size_t text_length, size_t limit, std::vector<CutSpan>& spans, size_t first,
                size_t last) {
     std::vector<size_t> cut;
@@ -313,16 +314,23 @@ void cut_group(const char* text, size_t text_length, size_t limit, std::vector<C
         }
         if (head_limit[k] > widest) widest = head_limit[k];
     }
-    // The longest head every place can show with the rest still fitting.
-    for (size_t h = widest < room ? widest : room;; --h) {
+    // The longest head every place can show with the rest still fitting. A
+    // place whose head and end make its whole name lost nothing: it is
+    // shown whole, without the mark, its mark's bytes left to the others.
+    size_t budget = room + cut.size() * kCutMarkLength;  // what the group may show, marks and ends with it
+    for (size_t i : cut) budget += spans[i].end;
+    for (size_t h = widest < budget ? widest : budget;; --h) {
         size_t shown = 0;
         for (size_t k = 0; k < cut.size(); ++k) {
             CutSpan& span = spans[cut[k]];
             span.head = whole_prefix(text + span.start, h < head_limit[k] ? h : head_limit[k]);
-            shown += span.head;
+            span.marked = span.head + span.end < span.length;
+            shown += span.marked ? span.head + span.end + kCutMarkLength : span.length;
         }
-        if (shown <= room || h == 0) break;
+        if (shown <= budget || h == 0) break;
     }
+    for (size_t i : cut)
+        if (!spans[i].marked) spans[i].head = spans[i].length, spans[i].end = 0;
 }
 
 // Writes text into out (capacity bytes) with the spans (in the order they

@@ -95,13 +95,15 @@ void text_parts_join(const TextPart* parts, size_t count, std::string* text, Tex
 // marked "..." (a keep_file path keeping its file's own name after the
 // mark where it fits in no more than half the room), so the words around
 // them, the reason among them, and the words between two places of a name
-// stay whole. A later name is cut only where the earlier ones cut to the
-// mark alone leave the text too long; where even the words outside the
-// names do not fit, the end is cut at a whole character and marked. A
-// place past the text's end is clipped to it; one that overlaps a place
-// of a lower rank (or an earlier one of its rank) is no place. A name is
-// shown as it came where it fits, whatever bytes it ends in. True when
-// nothing was cut.
+// stay whole. A place of a rank that fits whole in the room its rank
+// shares (a short name beside a long one) is shown whole, unmarked: a mark
+// always means that something was cut. A later name is cut only where the
+// earlier ones cut to the mark alone leave the text too long; where even
+// the words outside the names do not fit, the end is cut at a whole
+// character and marked. A place past the text's end is clipped to it; one
+// that overlaps a place of a lower rank (or an earlier one of its rank) is
+// no place. A name is shown as it came where it fits, whatever bytes it
+// ends in. True when nothing was cut.
 bool text_cut_places(char* out, size_t capacity, const char* text, const TextNames* names);
 // text_cut_places of the text the parts make.
 bool text_cut_parts(char* out, size_t capacity, const TextPart* parts, size_t count);

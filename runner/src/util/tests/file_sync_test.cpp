@@ -23,6 +23,7 @@
 
 #include "tests/support/file_size_limit.h"
 #include "tests/support/long_folder.h"
+#include "util/output_file.h"
 #include "util/runtime_util.h"
 
 namespace {
@@ -623,6 +624,182 @@ TEST_F(FileWriterTest, ALinkToADanglingLinkNamesItsTargetAndWhereTheChainEnds) {
     const std::string end = ".../out.state, which does not exist";
     ASSERT_GE(shown.size(), end.size()) << shown;
     EXPECT_EQ(shown.substr(shown.size() - end.size()), end) << shown;
+}
+
+// A scratch folder under the test's own TMPDIR and its name as the system
+// resolves it (TMPDIR may pass through links), removed with the fixture.
+struct ChainTest : ::testing::Test {
+    std::string dir, real;
+    void SetUp() override {
+        const char* tmp = std::getenv("TMPDIR");
+        std::string tmpl = std::string(tmp && tmp[0] ? tmp : "/tmp") + "/qvr1_chain_XXXXXX";
+        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr) << tmpl;
+        dir = tmpl;
+        char* resolved = ::realpath(dir.c_str(), nullptr);
+        ASSERT_NE(resolved, nullptr) << dir;
+        real = resolved;
+        std::free(resolved);
+    }
+    void TearDown() override {
+        if (dir.empty()) return;
+        EXPECT_EQ(std::system(("chmod -R u+rwx '" + dir + "'; rm -rf '" + dir + "'").c_str()), 0);
+    }
+    // The words for the link at `link` and what the places of the link's
+    // target rank hold.
+    static std::string words(const std::string& link, std::vector<std::string>* named) {
+        std::string text;
+        TextNames names = {};
+        dangling_link_words(&text, &names, link.c_str(), 0);
+        for (uint32_t i = 0; i < names.count; ++i) {
+            const TextName& name = names.at[i];
+            if (name.start + name.length <= text.size() && name.rank == text_rank_target(0))
+                named->push_back(text.substr(name.start, name.length));
+        }
+        return text;
+    }
+};
+
+// A chain is followed a name at a time from the folder each name is in, so
+// no length of the chain's joined text matters, and its end is named as the
+// system resolves it: a 1,153-byte relative name two links from a link in
+// a 3,000-byte folder (given whole and relatively), 18 and 20 relative
+// links between two 250-byte folders, a folder link on the way replaced by
+// where it leads, ".." taking off a folder, a missing folder on the way
+// (the rest as the link holds it), a folder that may be searched but not
+// read, a link named through a folder link.
+TEST_F(ChainTest, AChainsEndIsNamedAsTheSystemResolvesIt) {
+    const std::string user = long_folder(dir, dir.size() + 3000, 'u');
+    ASSERT_EQ(user.size(), dir.size() + 3000);
+    const std::string user_real = real + user.substr(dir.size());
+    const std::string far = long_name("", 1153, "end.state");
+    ASSERT_EQ(far.size(), 1153u);
+    ASSERT_EQ(::symlink("mid.state", (user + "/out.state").c_str()), 0);
+    ASSERT_EQ(::symlink(far.c_str(), (user + "/mid.state").c_str()), 0);
+    const std::string far_end = user_real + "/" + far;
+
+    const std::string a(250, 'a'), b(250, 'b');
+    ASSERT_EQ(::mkdir((dir + "/" + a).c_str(), 0777), 0);
+    ASSERT_EQ(::mkdir((dir + "/" + b).c_str(), 0777), 0);
+    for (int links : {18, 20}) {
+        const std::string stem = "r" + std::to_string(links) + "-";
+        for (int i = 1; i <= links; ++i) {
+            const std::string& in = i % 2 ? a : b;
+            const std::string& other = i % 2 ? b : a;
+            const std::string next =
+                "../" + other + "/" + (i < links ? stem + std::to_string(i + 1) : std::string("gone/end.x"));
+            ASSERT_EQ(::symlink(next.c_str(), (dir + "/" + in + "/" + stem + std::to_string(i)).c_str()), 0);
+        }
+    }
+    // saved -> step -> shelf/deep/../gone/save.srm, shelf a link to a real
+    // folder elsewhere; closed may be searched, not read.
+    ASSERT_EQ(::mkdir((dir + "/elsewhere").c_str(), 0777), 0);
+    ASSERT_EQ(::mkdir((dir + "/elsewhere/deep").c_str(), 0777), 0);
+    ASSERT_EQ(::symlink((dir + "/elsewhere").c_str(), (dir + "/shelf").c_str()), 0);
+    ASSERT_EQ(::symlink("step", (dir + "/saved").c_str()), 0);
+    ASSERT_EQ(::symlink("shelf/deep/../gone/save.srm", (dir + "/step").c_str()), 0);
+    // A link given by a name through a folder link: fwd -> again -> gone/x.
+    ASSERT_EQ(::symlink("deep/../again", (dir + "/elsewhere/fwd").c_str()), 0);
+    ASSERT_EQ(::symlink("gone/x", (dir + "/elsewhere/again").c_str()), 0);
+    // hop -> via/x/end, via a link to a missing folder: the rest of hop's
+    // text follows where via leads.
+    ASSERT_EQ(::symlink("via/x/end", (dir + "/hop").c_str()), 0);
+    ASSERT_EQ(::symlink("nothere", (dir + "/via").c_str()), 0);
+    ASSERT_EQ(::mkdir((dir + "/closed").c_str(), 0777), 0);
+    ASSERT_EQ(::symlink("closed/inner", (dir + "/through").c_str()), 0);
+    ASSERT_EQ(::symlink("../nothing", (dir + "/closed/inner").c_str()), 0);
+    ASSERT_EQ(::chmod((dir + "/closed").c_str(), 0311), 0);
+
+    const struct {
+        std::string what, link, held, end;
+    } rows[] = {
+        {"a 3,000-byte folder", user + "/out.state", "mid.state", far_end},
+        {"18 relative links", dir + "/" + a + "/r18-1", "../" + b + "/r18-2", real + "/" + a + "/gone/end.x"},
+        {"20 relative links", dir + "/" + a + "/r20-1", "../" + b + "/r20-2", real + "/" + a + "/gone/end.x"},
+        {"a folder link and ..", dir + "/saved", "step", real + "/elsewhere/gone/save.srm"},
+        {"a folder searched, not read", dir + "/through", "closed/inner", real + "/nothing"},
+        {"a link named through a folder link", dir + "/shelf/fwd", "deep/../again", real + "/elsewhere/gone/x"},
+        {"a folder on the way a link to nothing", dir + "/hop", "via/x/end", real + "/nothere/x/end"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        std::vector<std::string> named;
+        EXPECT_EQ(words(row.link, &named), "what it names (" + row.held + ") leads to " + row.end +
+                                               ", which does not exist");
+        EXPECT_EQ(named, (std::vector<std::string>{row.held, row.end}));
+        // The writer says it whole, its message the same words.
+        FileWriter w;
+        EXPECT_FALSE(file_writer_write_whole(&w, row.link.c_str(), "x", 1));
+        EXPECT_EQ(std::string(w.message), "cannot follow the link " + row.link + ": what it names (" + row.held +
+                                              ") leads to " + row.end + ", which does not exist");
+    }
+    // The same chain given relatively, from the 3,000-byte folder.
+    char start[4096];
+    ASSERT_NE(::getcwd(start, sizeof start), nullptr);
+    ASSERT_EQ(::chdir(user.c_str()), 0);
+    std::vector<std::string> named;
+    const std::string relative = words("out.state", &named);
+    ASSERT_EQ(::chdir(start), 0);
+    EXPECT_EQ(relative, "what it names (mid.state) leads to " + far_end + ", which does not exist");
+}
+
+// A chain's end longer than a writer's message holds with the rest (five
+// links, each 16 folders of 250 bytes further down): the words name it
+// whole; the writer's message and the output's message and reason keep
+// every word, the end cut at its place, what the link holds whole.
+TEST_F(ChainTest, AnEndLongerThanTheMessageIsCutAtItsPlace) {
+    const std::string d(250, 'd');
+    std::string down = d;
+    for (int i = 1; i < 16; ++i) down += "/" + d;
+    char start[4096];
+    ASSERT_NE(::getcwd(start, sizeof start), nullptr);
+    ASSERT_EQ(::chdir(dir.c_str()), 0);
+    bool made = true;
+    for (int k = 0; k < 5 && made; ++k) {
+        const std::string next = down + "/" + (k < 4 ? "l" + std::to_string(k + 1) : std::string("gone"));
+        made = ::symlink(next.c_str(), ("l" + std::to_string(k)).c_str()) == 0;
+        for (int i = 0; i < 16 && made; ++i) made = ::mkdir(d.c_str(), 0777) == 0 && ::chdir(d.c_str()) == 0;
+    }
+    ASSERT_EQ(::chdir(start), 0);
+    ASSERT_TRUE(made);
+    std::string end = real;
+    for (int i = 0; i < 5 * 16; ++i) end += "/" + d;
+    end += "/gone";
+    const std::string link = dir + "/l0", tail = ", which does not exist";
+    std::vector<std::string> named;
+    EXPECT_EQ(words(link, &named), "what it names (" + down + "/l1) leads to " + end + tail);
+    FileWriter w;
+    EXPECT_FALSE(file_writer_write_whole(&w, link.c_str(), "x", 1));
+    OutputFile out;
+    EXPECT_FALSE(output_file_open(&out, link.c_str(), OutputFileMode::kTruncate));
+    const std::string head = "cannot follow the link " + link + ": what it names (";
+    for (const std::string& said : {std::string(w.message), std::string(out.message), std::string(out.reason)}) {
+        SCOPED_TRACE(said.substr(0, 60));
+        EXPECT_TRUE(said.rfind(head, 0) == 0 || said.rfind("what it names (", 0) == 0) << said.substr(0, 200);
+        // What the link holds fits whole; the end is cut, its file's own
+        // name kept.
+        EXPECT_NE(said.find("(" + down + "/l1) leads to " + real), std::string::npos) << said.substr(0, 200);
+        const std::string cut_end = ".../gone" + tail;
+        ASSERT_GE(said.size(), cut_end.size());
+        EXPECT_EQ(said.substr(said.size() - cut_end.size()), cut_end);
+    }
+    EXPECT_EQ(w.message_names.count, 0u);
+}
+
+// A folder on the way that may not be searched ends the walk with that
+// reason, the folder named.
+TEST_F(ChainTest, AFolderThatMayNotBeSearchedEndsTheWalk) {
+    ASSERT_EQ(::mkdir((dir + "/shut").c_str(), 0777), 0);
+    ASSERT_EQ(::symlink("shut/inner", (dir + "/link").c_str()), 0);
+    ASSERT_EQ(::symlink("gone", (dir + "/shut/inner").c_str()), 0);
+    ASSERT_EQ(::chmod((dir + "/shut").c_str(), 0600), 0);
+    struct stat st;
+    if (::lstat((dir + "/shut/inner").c_str(), &st) == 0)
+        GTEST_SKIP() << "this user searches a folder of mode 0600 (" << dir << "/shut): no folder is shut to it";
+    std::vector<std::string> named;
+    EXPECT_EQ(words(dir + "/link", &named), "what it names (shut/inner) cannot be followed: the folder " + real +
+                                                "/shut on its way may not be searched (" + std::strerror(EACCES) +
+                                                ")");
+    EXPECT_EQ(named, (std::vector<std::string>{"shut/inner", real + "/shut"}));
 }
 
 // The writer's words reach the caller whole for names of any length the

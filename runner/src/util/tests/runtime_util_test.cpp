@@ -503,6 +503,38 @@ TEST(TextCompare, NamesAreCutByRankAndAlike) {
         EXPECT_EQ(text_cut_places(out, 52, line.c_str(), &at), !folder[0]);
         EXPECT_STREQ(out, folder[0] ? "cannot write /hom.../windows.ini: Permission denied" : line.c_str());
     }
+    // Places of one rank of unlike lengths (what a link names and where its
+    // chain ends): a short one that fits whole is shown whole, no mark, its
+    // room left to the long one; where it does not fit, both are cut alike.
+    {
+        const std::string target = "mid.srm", end = "/m/" + std::string(40, 'S') + "/save.srm";
+        const std::string words[] = {"what it names (", ") leads to ", ", which does not exist"};
+        const std::string chain = words[0] + target + words[1] + end + words[2];
+        ASSERT_EQ(chain.size(), 107u);
+        TextNames two = {};
+        text_names_add(&two, words[0].size(), target.size(), -1, true);
+        text_names_add(&two, words[0].size() + target.size() + words[1].size(), end.size(), -1, true);
+        const struct {
+            size_t capacity;
+            std::string target, end;  // as shown
+        } rows[] = {
+            {108, target, end},
+            {100, target, "/m/" + std::string(29, 'S') + ".../save.srm"},  // the end keeps its file's name
+            {80, target, "/m/" + std::string(18, 'S') + "..."},
+            {73, target, "/m/" + std::string(11, 'S') + "..."},
+            {66, target, "/m/" + std::string(4, 'S') + "..."},           // the target's last whole fit
+            {65, "mid.s...", "/m/SS..."},                                 // then both cut alike
+            {60, "mi...", "/m..."},
+        };
+        for (const auto& row : rows) {
+            char shown[128];
+            const std::string want = words[0] + row.target + words[1] + row.end + words[2];
+            EXPECT_EQ(text_cut_places(shown, row.capacity, chain.c_str(), &two), row.capacity == 108)
+                << row.capacity;
+            EXPECT_EQ(std::string(shown), want) << row.capacity;
+            EXPECT_LE(std::strlen(shown), row.capacity - 1) << row.capacity;
+        }
+    }
     // A name ending in a byte that starts a character: shown as it is where
     // it fits, cut and marked where it does not.
     const TextPart odd[] = {{"repro failed: cannot make ", kTextWords, false}, {"/p/rec-\xE2\x80", 0, false},
