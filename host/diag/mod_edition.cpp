@@ -194,9 +194,10 @@ bool mod_registry_set_dword(const char* name, uint32_t value) {
 
 bool mod_registry_set_text(const char* name, const char* text) {
     if (!text) return write_key(name, nullptr);
-    // One line per value: a line break would start another name.
-    std::string value(text, std::strlen(text) > 4096 ? 4096 : std::strlen(text));
-    if (value.find_first_of("\r\n") != std::string::npos) return false;
+    // One line per value: a line break would start another name. A text
+    // past 4,096 bytes is refused whole: cut, a path would name another file.
+    const std::string value(text);
+    if (value.size() > 4096 || value.find_first_of("\r\n") != std::string::npos) return false;
     return write_key(name, &value);
 }
 

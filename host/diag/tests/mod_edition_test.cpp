@@ -99,6 +99,13 @@ TEST_F(ModEditionTest, KeyFileIsASmallRegularFileOrTheDefaults) {
     EXPECT_TRUE(mod_set_registry(true));
     EXPECT_TRUE(mod_enabled_in_registry());
     EXPECT_EQ(diag_read_file(keys), "Wren=1\n");
+    // A text value is kept whole up to 4,096 bytes, and one longer is not
+    // cut into another path: it is refused and the file stays as it was.
+    const std::string longest(4096, 'p');
+    EXPECT_TRUE(mod_registry_set_text("WrenRom", longest.c_str()));
+    EXPECT_FALSE(mod_registry_set_text("WrenRom", (longest + "q").c_str()));
+    EXPECT_EQ(diag_read_file(keys), "Wren=1\nWrenRom=" + longest + "\n");
+    EXPECT_TRUE(mod_set_registry(true));
 
     const std::string big(kModKeyFileMaxBytes + 1, 'x');
     ASSERT_EQ(0, mkfifo((dir + "/pipe.cfg").c_str(), 0644));
