@@ -15,6 +15,7 @@
 #include "audio/host_audio.h"
 #include "bus.h"
 #include "util/env.h"
+#include "util/path_text.h"
 #include "flight_recorder.h"
 #include "frame_compose.h"
 #include "frame_invariants.h"
@@ -411,9 +412,13 @@ void host_menu_command(int command) {
     case kMenuPixelsSquare: square_pixels_command(command - kMenuPixelsAuthentic); return;
     case kMenuChangeRom:
         if (char* path = rom_path_choose_dialog()) {
-            std::snprintf(g_host.change_rom_path, sizeof g_host.change_rom_path, "%s", path);
+            // Whole or not at all (the picker opened it, so it fits).
+            if (name_copy_whole(g_host.change_rom_path, sizeof g_host.change_rom_path, path))
+                g_host.running = 0;
+            else
+                host_status("Change ROM: the cartridge's name is longer than %zu bytes; the cartridge is not changed",
+                            sizeof g_host.change_rom_path - 1);
             std::free(path);
-            g_host.running = 0;
         }
         return;
     default: return;

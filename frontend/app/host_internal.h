@@ -65,7 +65,7 @@ const char* host_self_exe_name();
 int host_display_available();
 
 // Start-up helpers.
-int rom_choose_path(int argc, char** argv, char out[4096]);
+int rom_choose_path(int argc, char** argv, std::string* out);
 // Enters the user folder; the text for the player when it could not be
 // entered (the run then stays in the working directory), else empty.
 HostBoxText user_dir_enter();

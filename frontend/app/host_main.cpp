@@ -286,22 +286,18 @@ int host_display_available() {
 }
 
 const char* host_self_exe_name() {
-    static char name[256];
-    if (name[0]) return name;
-    char path[4096];
-    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-    const char* base = "qvr1recomp";
-    if (n > 0) {
-        path[n] = '\0';
-        const char* slash = std::strrchr(path, '/');
-        if (slash && slash[1]) base = slash + 1;
-    }
-    std::snprintf(name, sizeof name, "%s", base);
-    return name;
+    static std::string name;
+    if (!name.empty()) return name.c_str();
+    // The last part of the whole name: one of a name cut short would be
+    // another file's.
+    const std::string path = program_file_path();
+    const size_t slash = path.rfind('/');
+    name = slash != std::string::npos && slash + 1 < path.size() ? path.substr(slash + 1) : "qvr1recomp";
+    return name.c_str();
 }
 
-int rom_choose_path(int argc, char** argv, char out[4096]) {
-    out[0] = '\0';
+int rom_choose_path(int argc, char** argv, std::string* out) {
+    out->clear();
     const char* text = argc >= 2 ? argv[1] : env_value("QVR1_ROM");
     char* remembered = nullptr;
     if (!text || !text[0]) {
@@ -312,8 +308,11 @@ int rom_choose_path(int argc, char** argv, char out[4096]) {
         std::free(remembered);
         return 0;
     }
+    // The full name where the system takes it; else the name as given,
+    // whole: one too long for the system is refused by the opener with its
+    // reason, never cut into another file's name.
     const std::string full = path_made_whole(text);
-    std::snprintf(out, 4096, "%s", !full.empty() && full.size() < 4096 ? full.c_str() : text);
+    *out = !full.empty() && full.size() < PATH_MAX ? full : text;
     std::free(remembered);
     return 1;
 }
@@ -643,8 +642,8 @@ int host_main(int argc, char** argv) {
         }
         return fail_before_window("QVR1Recomp", &box, kExitUserDirInUse);
     }
-    char rom_path[4096];
-    if (!rom_choose_path(argc, argv, rom_path)) {
+    std::string rom_choice;
+    if (!rom_choose_path(argc, argv, &rom_choice)) {
         // A hidden run opens no picker: it ends as a cancelled choice does,
         // saying how to name the image.
         if (env_flag("QVR1_SMOKE_TEST_HIDDEN"))
@@ -653,6 +652,7 @@ int host_main(int argc, char** argv) {
                          "QVR1_ROM (a hidden run opens no picker)\n");
         return end_before_window(0);
     }
+    const char* const rom_path = rom_choice.c_str();
     mod_remember_rom_path(rom_path);
     // Change ROM opens its picker beside the running cartridge.
     picker_start_in_folder_of(kRomDialogTitle, rom_path);

@@ -1805,7 +1805,8 @@ elseif(CASE STREQUAL "long_names_whole_or_refused")
       "warning: settings file ${user}/windows.ini cannot be used: the name is too long (more than 4,095 characters): defaults are in use and settings are not saved\n"
       "[session] QVR1_OAM_LOG is off: cannot open ${oam}.jsonl: the name is longer than 511 bytes\n"
       "[pacing] no status file: ${pacing}.status.json is too long (more than 1,199 bytes)\n"
-      "[pacing] incomplete diagnostic log: dropped=0 errors=0 status=0\n")
+      "[pacing] incomplete diagnostic log: dropped=0 errors=0 status=0\n"
+      "[mod] ${user}/mod_registry.ini cannot be opened: File name too long; it is ignored and the defaults apply\n")
   foreach(line IN LISTS lines)
     string(FIND "${text}" "${line}" at)
     if(at EQUAL -1)
@@ -1817,8 +1818,27 @@ elseif(CASE STREQUAL "long_names_whole_or_refused")
     message(FATAL_ERROR "${CASE}: expected exit 0, no line naming windows.in, saves/save.srm written and "
                         "${oam}.bin kept (exit ${code}, save test ${no_save}, .bin '${bin}')\n${text}")
   endif()
+  # A cartridge argument of 4,195 bytes whose first 4,095 name the test
+  # cartridge (its full name past 4,095 bytes too) is refused whole with the
+  # system's reason, never cut into that cartridge's name and run.
+  make_long_folder(cart_folder "${dir}/cart" 4061 "c")
+  file(COPY_FILE "${CART}" "${cart_folder}/tone_cart.sfc")
+  string(REPEAT "./" 10 dots)
+  string(REPEAT "x" 100 tail)
+  set(cut_name "${cart_folder}/${dots}tone_cart.sfc")
+  string(LENGTH "${cut_name}" cut_length)
+  set(ENV{QVR1_USER_DIR} "${dir}/user")
+  unset(ENV{QVR1_OAM_LOG})
+  unset(ENV{QVR1_PACING_LOG})
+  run_program(code text "${cut_name}${tail}")
+  if(NOT cut_length EQUAL 4095 OR NOT code EQUAL 2 OR NOT text MATCHES "unable to open ROM: File name too long"
+     OR text MATCHES "\\[smoke\\]")
+    message(FATAL_ERROR "${CASE}: a cartridge argument whose first ${cut_length} bytes name the cartridge: exit "
+                        "${code} (expected 2, 'unable to open ROM: File name too long' and no run)\n${text}")
+  endif()
   message(STATUS "${CASE}: windows.ini refused whole in a 4,084-byte user folder, the save written; the OAM log off "
-                 "with its .bin kept; the pacing log says why it has no status file")
+                 "with its .bin kept; the pacing log says why it has no status file; a 4,195-byte cartridge "
+                 "argument refused whole")
   return()
 elseif(CASE STREQUAL "listing_check")
   # The test cartridge holds none of the game's code: every translated

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "util/env.h"
+#include "util/path_text.h"
 #include "util/runtime_util.h"
 #include "frame_invariants.h"
 #include "rom_identity.h"
@@ -62,16 +63,32 @@ std::vector<std::string> mod_key_lines_parse(const char* text, size_t length) {
 
 namespace {
 
+// Why the key file was not read: the kind of what is there, or for a file
+// that does not open, the system's reason ("cannot be opened: File name too
+// long").
+std::string key_file_refusal_words(FileOpenStatus status, int error_number) {
+    if (status == FileOpenStatus::kTooLarge) return "is too large";
+    std::string words = file_open_status_text(status);
+    if (status == FileOpenStatus::kError && error_number) words += std::string(": ") + std::strerror(error_number);
+    return words;
+}
+
 // The key file's lines, name=value. A missing file has none; so has one
 // that is not a regular file of at most kModKeyFileMaxBytes (a named pipe
-// or a device there cannot stall the start), which *refused reports.
-std::vector<std::string> read_key_lines(bool* refused = nullptr, FileOpenStatus* why = nullptr) {
+// or a device there cannot stall the start), which *refused reports
+// (why: what was found, error_number: the system's reason for a file that
+// does not open).
+std::vector<std::string> read_key_lines(bool* refused = nullptr, FileOpenStatus* why = nullptr,
+                                        int* error_number = nullptr) {
     if (refused) *refused = false;
+    if (error_number) *error_number = 0;
     if (g_mod.key_file.empty()) return {};
     uint64_t size = 0;
     FileOpenStatus status;
     FILE* f = fopen_regular_file(g_mod.key_file.c_str(), kModKeyFileMaxBytes, &size, &status);
+    const int reason = f ? 0 : errno;
     if (why) *why = status;
+    if (error_number) *error_number = status == FileOpenStatus::kError ? reason : 0;
     if (!f) {
         if (refused) *refused = status != FileOpenStatus::kMissing;
         // Once per key file: the defaults apply because of it, not by chance.
@@ -82,7 +99,7 @@ std::vector<std::string> read_key_lines(bool* refused = nullptr, FileOpenStatus*
                              g_mod.key_file.c_str(), kModKeyFileMaxBytes);
             else
                 std::fprintf(stderr, "[mod] %s %s; it is ignored and the defaults apply\n", g_mod.key_file.c_str(),
-                             file_open_status_text(status));
+                             key_file_refusal_words(status, reason).c_str());
         }
         return {};
     }
@@ -110,11 +127,12 @@ bool write_key(const char* name, const std::string* value, char* why = nullptr, 
     }
     bool refused = false;
     FileOpenStatus status = FileOpenStatus::kOk;
-    std::vector<std::string> lines = read_key_lines(&refused, &status);
+    int reason = 0;
+    std::vector<std::string> lines = read_key_lines(&refused, &status, &reason);
     if (refused) {
         if (why && capacity)
             std::snprintf(why, capacity, "%s %s", g_mod.key_file.c_str(),
-                          status == FileOpenStatus::kTooLarge ? "is too large" : file_open_status_text(status));
+                          key_file_refusal_words(status, reason).c_str());
         text_names_add(why_names, 0, g_mod.key_file.size(), 0, true);
         return false;
     }
@@ -141,11 +159,7 @@ bool write_key(const char* name, const std::string* value, char* why = nullptr, 
 
 std::string self_path() {
     if (!g_mod.self_path.empty()) return g_mod.self_path;
-    char path[4096];
-    ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (n <= 0) return "";
-    path[n] = '\0';
-    return path;
+    return program_file_path();
 }
 
 } // namespace
@@ -182,9 +196,10 @@ bool mod_registry_set_dword(const char* name, uint32_t value) {
 
 bool mod_registry_set_text(const char* name, const char* text) {
     if (!text) return write_key(name, nullptr);
-    // One line per value: a line break would start another name.
-    std::string value(text, std::strlen(text) > 4096 ? 4096 : std::strlen(text));
-    if (value.find_first_of("\r\n") != std::string::npos) return false;
+    // One line per value: a line break would start another name. A text
+    // past 4,096 bytes is refused whole: cut, a path would name another file.
+    const std::string value(text);
+    if (value.size() > 4096 || value.find_first_of("\r\n") != std::string::npos) return false;
     return write_key(name, &value);
 }
 
@@ -203,7 +218,7 @@ bool mod_enabled_this_run() { return !g_mod.off_this_run && mod_enabled_in_regis
 
 bool mod_is_mod_build() { return false; }
 
-void mod_remember_rom_path(const char* path) { std::snprintf(g_mod.rom, sizeof g_mod.rom, "%s", path ? path : ""); }
+bool mod_remember_rom_path(const char* path) { return name_copy_whole(g_mod.rom, sizeof g_mod.rom, path); }
 
 const char* mod_remembered_rom_path() { return g_mod.rom; }
 

@@ -56,7 +56,10 @@ bool mod_set_registry(bool on, char* why = nullptr, size_t capacity = 0, TextNam
 // key file may have kept it on).
 bool mod_enabled_this_run();
 bool mod_is_mod_build();
-void mod_remember_rom_path(const char* path);
+// Remembers the cartridge's path for the other edition's start: whole, or
+// (false) not at all when it is longer than 4,095 bytes, so that no other
+// file is named; null or empty forgets it.
+bool mod_remember_rom_path(const char* path);
 const char* mod_remembered_rom_path();
 
 // The start-up check: 1 when the sibling was started (the caller then ends

@@ -2,6 +2,9 @@
 
 #include "util/file_sync.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -43,6 +46,21 @@ const char* find_unique(const char* text, const char* key, const char* suffix) {
 
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
 
+// A file of the bundle, opened by its own name from the folder: every
+// folder the system opens has its files read, whatever the length of the
+// two names joined.
+FILE* open_member(const char* folder, const char* name, uint64_t limit, uint64_t* size) {
+    if (!folder || !name) return nullptr;
+    const int at = ::open(folder, O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (at < 0) return nullptr;
+    const int fd = open_regular_file_at(at, name, limit, size, nullptr);
+    ::close(at);
+    if (fd < 0) return nullptr;
+    FILE* f = ::fdopen(fd, "rb");
+    if (!f) ::close(fd);
+    return f;
+}
+
 
 } // namespace
 
@@ -51,12 +69,9 @@ void import_set_error(char* error, size_t capacity, const char* message) {
 }
 
 char* import_read_text(const char* folder, const char* name, size_t limit) {
-    char path[1024];
-    int n = std::snprintf(path, sizeof path, "%s/%s", folder, name);
-    if (n < 0 || static_cast<size_t>(n) >= sizeof path) return nullptr;
     // A FIFO, device or folder under the name is refused without blocking.
     uint64_t file_size = 0;
-    FILE* f = fopen_regular_file(path, limit, &file_size, nullptr);
+    FILE* f = open_member(folder, name, limit, &file_size);
     if (!f) return nullptr;
     const size_t size = static_cast<size_t>(file_size);
     char* text = static_cast<char*>(std::malloc(size + 1));
@@ -71,10 +86,7 @@ char* import_read_text(const char* folder, const char* name, size_t limit) {
 }
 
 bool import_read_binary(const char* folder, const char* name, uint8_t* destination, size_t size) {
-    char path[1024];
-    int n = std::snprintf(path, sizeof path, "%s/%s", folder, name);
-    if (n < 0 || static_cast<size_t>(n) >= sizeof path) return false;
-    FILE* f = fopen_regular_file(path, size, nullptr, nullptr);
+    FILE* f = open_member(folder, name, size, nullptr);
     if (!f) return false;
     bool ok = std::fread(destination, 1, size, f) == size && std::fgetc(f) == EOF && !std::ferror(f);
     std::fclose(f);

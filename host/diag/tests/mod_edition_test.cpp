@@ -78,6 +78,18 @@ TEST_F(ModEditionTest, SwitchPrecedence) {
     mod_remember_rom_path("/games/rom.sfc");
     EXPECT_EQ(check({}), 1);
     EXPECT_EQ(sibling_output(), "/games/rom.sfc\nQVR1_WREN=1\n");
+
+    // A path is remembered whole or not at all: one longer than 4,095 bytes
+    // cut short would be another file's name, so no sibling is started with
+    // it (the run's own opener refuses it with its reason).
+    const std::string longest = "/" + std::string(4094, 'r');
+    EXPECT_TRUE(mod_remember_rom_path(longest.c_str()));
+    EXPECT_EQ(mod_remembered_rom_path(), longest);
+    EXPECT_FALSE(mod_remember_rom_path((longest + "x").c_str()));
+    EXPECT_STREQ(mod_remembered_rom_path(), "");
+    const std::string too_long = longest + "/rom.sfc";
+    EXPECT_EQ(check({"prog", too_long.c_str()}), 0);
+    EXPECT_STREQ(mod_remembered_rom_path(), "");
 }
 
 // The key file is read only as a small regular file: a named pipe, a
@@ -87,11 +99,21 @@ TEST_F(ModEditionTest, KeyFileIsASmallRegularFileOrTheDefaults) {
     EXPECT_TRUE(mod_set_registry(true));
     EXPECT_TRUE(mod_enabled_in_registry());
     EXPECT_EQ(diag_read_file(keys), "Wren=1\n");
+    // A text value is kept whole up to 4,096 bytes, and one longer is not
+    // cut into another path: it is refused and the file stays as it was.
+    const std::string longest(4096, 'p');
+    EXPECT_TRUE(mod_registry_set_text("WrenRom", longest.c_str()));
+    EXPECT_FALSE(mod_registry_set_text("WrenRom", (longest + "q").c_str()));
+    EXPECT_EQ(diag_read_file(keys), "Wren=1\nWrenRom=" + longest + "\n");
+    EXPECT_TRUE(mod_set_registry(true));
 
     const std::string big(kModKeyFileMaxBytes + 1, 'x');
     ASSERT_EQ(0, mkfifo((dir + "/pipe.cfg").c_str(), 0644));
     ASSERT_EQ(0, mkdir((dir + "/folder.cfg").c_str(), 0755));
     diag_write_file(dir + "/big.cfg", "Wren=1\n" + big);
+    std::string long_name = dir;
+    while (long_name.size() < 4096) long_name += "/.";
+    long_name += "/keys.cfg";
     // The log says once which file was ignored and why.
     const struct {
         std::string path;
@@ -101,6 +123,8 @@ TEST_F(ModEditionTest, KeyFileIsASmallRegularFileOrTheDefaults) {
         {"/dev/zero", "is a device"},
         {dir + "/folder.cfg", "is a directory"},
         {dir + "/big.cfg", "is too large (over 16384 bytes)"},
+        // A name the system does not take says the system's reason.
+        {long_name, "cannot be opened: File name too long"},
     };
     for (const auto& r : refused) {
         SCOPED_TRACE(r.path);

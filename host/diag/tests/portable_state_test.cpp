@@ -77,6 +77,22 @@ TEST_F(BundleTest, RefusalsCarryTheirMessages) {
     EXPECT_EQ(read_error(), "bundle is incomplete or has the wrong format");
 }
 
+// The bundle's files are read by their own names from the folder, whatever
+// the length of the folder's name: the same folder named in 1,100 and 4,090
+// bytes (through ".", as a user may name it) reads as by its short name.
+TEST_F(BundleTest, ALongFolderNameReadsItsFiles) {
+    for (size_t length : {size_t{1100}, size_t{4090}}) {
+        std::string folder = dir;
+        while (folder.size() + 2 <= length) folder += "/.";
+        if (folder.size() < length) folder += "/";
+        ASSERT_EQ(folder.size(), length);
+        char error[128] = "";
+        portable_state_free(&state);
+        EXPECT_TRUE(portable_state_read(folder.c_str(), &state, error, sizeof error)) << length << ": " << error;
+        EXPECT_TRUE(state.wram && state.wram[0x100] == 0x5A) << length;
+    }
+}
+
 // A folder that does not open keeps the words and gives the system's reason:
 // none there, and a file in the folder's place.
 TEST_F(BundleTest, AFolderThatDoesNotOpenSaysWhy) {

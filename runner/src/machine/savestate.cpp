@@ -441,7 +441,14 @@ void saves_set_dir(const char* path) {
         std::snprintf(g_saves.dir, sizeof g_saves.dir, "saves");
         return;
     }
-    std::snprintf(g_saves.dir, sizeof g_saves.dir, "%s", path);
+    // Whole or not at all: a cut name would be another folder.
+    char whole[sizeof g_saves.dir];
+    if (!name_copy_whole(whole, sizeof whole, path)) {
+        std::fprintf(stderr, "[saves] %s: the name is longer than %zu characters; the saves directory stays %s\n",
+                     path, kSavesDirMax, g_saves.dir);
+        return;
+    }
+    std::memcpy(g_saves.dir, whole, sizeof whole);
     size_t n = std::strlen(g_saves.dir);
     while (n > 1 && (g_saves.dir[n - 1] == '/' || g_saves.dir[n - 1] == '\\')) g_saves.dir[--n] = 0;
 }

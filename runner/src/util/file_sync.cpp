@@ -894,6 +894,10 @@ bool keep_file_copy(const char* path, const char* backup, char* error, size_t ca
 }
 
 int open_regular_file(const char* path, uint64_t max_bytes, uint64_t* size, FileOpenStatus* status) {
+    return open_regular_file_at(AT_FDCWD, path, max_bytes, size, status);
+}
+
+int open_regular_file_at(int folder, const char* path, uint64_t max_bytes, uint64_t* size, FileOpenStatus* status) {
     FileOpenStatus dummy;
     if (!status) status = &dummy;
     if (size) *size = 0;
@@ -901,15 +905,16 @@ int open_regular_file(const char* path, uint64_t max_bytes, uint64_t* size, File
         *status = FileOpenStatus::kMissing;
         return -1;
     }
-    const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::openat(folder, path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         const int e = errno;
         struct stat named;
         *status = e == ENOENT || e == ENOTDIR ? FileOpenStatus::kMissing
                   : e == EISDIR               ? FileOpenStatus::kDirectory
                   // A socket does not open as a file.
-                  : e == ENXIO && ::stat(path, &named) == 0 && S_ISSOCK(named.st_mode) ? FileOpenStatus::kNotRegular
-                                                                                        : FileOpenStatus::kError;
+                  : e == ENXIO && ::fstatat(folder, path, &named, 0) == 0 && S_ISSOCK(named.st_mode)
+                      ? FileOpenStatus::kNotRegular
+                      : FileOpenStatus::kError;
         errno = e;
         return -1;
     }

@@ -215,6 +215,10 @@ enum class FileOpenStatus { kOk, kMissing, kDirectory, kFifo, kDevice, kNotRegul
 // regular file of at most max_bytes, and puts the descriptor back into
 // blocking mode. Returns the descriptor and the size, or -1 with the reason.
 int open_regular_file(const char* path, uint64_t max_bytes, uint64_t* size, FileOpenStatus* status);
+// The same for a name relative to an open folder (a descriptor; AT_FDCWD
+// for the working folder), so that a file of a folder whose full name is
+// near the system's length opens by its own name.
+int open_regular_file_at(int folder, const char* path, uint64_t max_bytes, uint64_t* size, FileOpenStatus* status);
 
 // The same as a stdio stream ("rb").
 FILE* fopen_regular_file(const char* path, uint64_t max_bytes, uint64_t* size, FileOpenStatus* status);

@@ -3,6 +3,7 @@
 
 #include "digest.h"
 #include "file_sync.h"
+#include "path_text.h"
 #include "platform.h"
 
 #include <fcntl.h>
@@ -101,20 +102,12 @@ void rom_file_free(RomFileBuffer* rom) {
 }
 
 void launcher_exe_dir(char* out, size_t capacity) {
-    char exe[kPathMax];
-    ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-    const char* cut = nullptr;
-    if (n > 0) {
-        exe[n] = 0;
-        cut = std::strrchr(exe, '/');
-        const char* back = std::strrchr(exe, '\\');
-        if (back && (!cut || back > cut)) cut = back;
-    }
-    if (!cut) {
-        std::snprintf(out, capacity, "./");
-        return;
-    }
-    std::snprintf(out, capacity, "%.*s", static_cast<int>(cut - exe + 1), exe);
+    if (!out || capacity == 0) return;
+    // The whole path or none: a cut one would name another folder.
+    const std::string exe = program_file_path();
+    const size_t cut = exe.size() < kPathMax ? exe.find_last_of("/\\") : std::string::npos;
+    if (cut == std::string::npos || !name_copy_whole(out, capacity, exe.substr(0, cut + 1).c_str()))
+        name_copy_whole(out, capacity, "./");
 }
 
 bool launcher_dir_writable(const char* directory) {
@@ -134,7 +127,14 @@ bool launcher_dir_writable(const char* directory) {
 bool launcher_anchor_to_exe_dir() {
     char dir[kPathMax];
     launcher_exe_dir(dir, sizeof dir);
-    if (dir[0] == '.' && (dir[1] == '/' || dir[1] == '\\' || dir[1] == 0)) return false;
+    if (dir[0] == '.' && (dir[1] == '/' || dir[1] == '\\' || dir[1] == 0)) {
+        if (program_file_path().size() >= kPathMax)
+            std::fprintf(stderr,
+                         "[Launcher] Executable path is longer than %zu characters; config and saves stay in the "
+                         "current directory.\n",
+                         kPathMax - 1);
+        return false;
+    }
     if (!launcher_dir_writable(dir)) {
         std::fprintf(stderr,
                      "[Launcher] Executable directory '%s' is not writable; config and saves stay in the current "
@@ -161,20 +161,24 @@ bool launcher_full_path(const char* path, char* out, size_t capacity) {
 }
 
 bool launcher_read_rom_cfg(char* out, size_t capacity) {
-    if (capacity) out[0] = 0;
+    if (!out || capacity == 0) return false;
+    out[0] = 0;
     char cfg[kPathMax];
     rom_cfg_path(cfg, sizeof cfg);
     FILE* f = std::fopen(cfg, "r");
     if (!f) return false;
-    const bool got = std::fgets(out, static_cast<int>(capacity), f) != nullptr;
+    // The first line whole, however long: a path cut to the buffer would
+    // name another file.
+    std::string line;
+    for (int c; (c = std::fgetc(f)) != EOF && c != '\n';) line += static_cast<char>(c);
     std::fclose(f);
-    if (!got) {
-        out[0] = 0;
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+    if (!name_copy_whole(out, capacity, line.c_str())) {
+        std::fprintf(stderr, "[Launcher] The path in '%s' is longer than %zu characters; it is not used.\n", cfg,
+                     capacity - 1);
         return false;
     }
-    size_t n = std::strlen(out);
-    while (n > 0 && (out[n - 1] == '\n' || out[n - 1] == '\r')) out[--n] = 0;
-    return n > 0;
+    return !line.empty();
 }
 
 bool launcher_write_rom_cfg(const char* path) {
@@ -197,7 +201,12 @@ bool launcher_choose_rom(int argc, char** argv, char* path, size_t capacity, Lau
     if (!path || capacity == 0) return false;
     path[0] = 0;
     if (launcher_has_rom_argument(argc, argv)) {
-        if (!launcher_full_path(argv[1], path, capacity)) std::snprintf(path, capacity, "%s", argv[1]);
+        if (!launcher_full_path(argv[1], path, capacity) && !name_copy_whole(path, capacity, argv[1])) {
+            // Whole or not at all: a cut path would name another file.
+            std::fprintf(stderr, "[Launcher] ROM path '%s' is longer than %zu characters; it is not opened.\n",
+                         argv[1], capacity - 1);
+            return false;
+        }
         if (!check || check(path, 1, user)) {
             launcher_write_rom_cfg(path);
             std::printf("[Launcher] ROM: %s\n", path);

@@ -81,3 +81,16 @@ bool name_copy_whole(char* out, size_t capacity, const char* head, const char* t
     out[a + b] = '\0';
     return true;
 }
+
+std::string program_file_path() {
+    // A result that fills the buffer may have been cut: read again with more
+    // room until it does not.
+    std::string buffer(256, '\0');
+    for (;;) {
+        const ssize_t n = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
+        if (n <= 0) return "";
+        if (static_cast<size_t>(n) < buffer.size()) return buffer.substr(0, static_cast<size_t>(n));
+        if (buffer.size() >= (size_t{1} << 20)) return "";
+        buffer.assign(buffer.size() * 2, '\0');
+    }
+}

@@ -45,3 +45,7 @@ std::string path_made_whole(const char* name, const char* base = nullptr, int* e
 // empty) and false when they do not fit. A name is never cut: a cut one
 // would open another file.
 bool name_copy_whole(char* out, size_t capacity, const char* head, const char* tail = nullptr);
+
+// The program's own file by its full name as the system gives it, read whole
+// whatever its length; "" when the system gives none.
+std::string program_file_path();

@@ -6,6 +6,9 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <cstring>
+#include <climits>
+#include <cstdlib>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -66,6 +69,22 @@ TEST(Launcher, RomCfgAndCrcCheckWithHeadlessDialogs) {
     char path[256];
     ASSERT_TRUE(launcher_read_rom_cfg(path, sizeof path));
     EXPECT_STREQ(path, "/some/where/game.sfc");
+    // A path longer than the buffer is not cut into another file's name: it
+    // is not used, and the line says why.
+    f = std::fopen(cfg.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    const std::string long_line = "/" + std::string(300, 'g') + ".sfc";
+    std::fputs((long_line + "\n").c_str(), f);
+    std::fclose(f);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(launcher_read_rom_cfg(path, sizeof path));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "[Launcher] The path in '" + cfg + "' is longer than 255 characters; it is not used.\n");
+    EXPECT_STREQ(path, "");
+    f = std::fopen(cfg.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("/some/where/game.sfc\r\n", f);
+    std::fclose(f);
 
     const std::vector<uint8_t> bytes(4096, 0x42);
     const std::string rom = write_temp("crc.sfc", bytes);
@@ -122,4 +141,42 @@ TEST(Launcher, TheFolderProbeLeavesWhatHasItsName) {
     EXPECT_TRUE(::lstat(probe.c_str(), &st) == 0 && S_ISFIFO(st.st_mode));
     std::remove(probe.c_str());
     EXPECT_EQ(::rmdir(tmpl), 0);
+}
+
+// A command-line path longer than the buffer is refused whole: the check
+// never sees it cut short (the name of another file, here a cartridge that
+// is there).
+TEST(Launcher, ALongArgumentIsRefusedWhole) {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string tmpl = std::string(tmp && tmp[0] ? tmp : "/tmp") + "/qvr1_launcher_long_XXXXXX";
+    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+    const std::string rom = tmpl + "/r.sfc";
+    FILE* f = std::fopen(rom.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("rom", f);
+    std::fclose(f);
+    const std::string given = rom + std::string(40, 'x');
+    char* argv[] = {const_cast<char*>("prog"), const_cast<char*>(given.c_str())};
+    std::vector<char> path(rom.size() + 1, 'z');
+    std::vector<std::string> checked;
+    const LauncherCheckFn check = [](const char* p, int, void* user) {
+        static_cast<std::vector<std::string>*>(user)->push_back(p);
+        return false;
+    };
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(launcher_choose_rom(2, argv, path.data(), path.size(), check, &checked));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "[Launcher] ROM path '" + given + "' is longer than " +
+                                                          std::to_string(rom.size()) +
+                                                          " characters; it is not opened.\n");
+    EXPECT_TRUE(checked.empty()) << checked.front();
+    EXPECT_STREQ(path.data(), "");
+    // At the buffer's length it is taken whole.
+    char* fits[] = {const_cast<char*>("prog"), const_cast<char*>(rom.c_str())};
+    EXPECT_FALSE(launcher_choose_rom(2, fits, path.data(), path.size(), check, &checked));
+    ASSERT_EQ(checked.size(), 1u);
+    char real[PATH_MAX];
+    ASSERT_NE(::realpath(rom.c_str(), real), nullptr);
+    EXPECT_EQ(checked[0], std::strlen(real) < path.size() ? std::string(real) : rom);
+    EXPECT_EQ(std::remove(rom.c_str()), 0);
+    EXPECT_EQ(::rmdir(tmpl.c_str()), 0);
 }

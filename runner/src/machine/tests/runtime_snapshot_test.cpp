@@ -459,6 +459,17 @@ TEST(SavesNames, DirectoryAndSlotPatterns) {
     EXPECT_STREQ(out, "my/dir/save.srm");
     saves_set_dir("/");
     EXPECT_STREQ(saves_get_dir(), "/");
+    // A name past 96 characters is refused whole, with the reason: cut, it
+    // would be another folder.
+    const std::string longest = std::string(95, 'd') + "/";
+    saves_set_dir(longest.c_str());
+    EXPECT_EQ(std::string(saves_get_dir()), std::string(95, 'd'));
+    testing::internal::CaptureStderr();
+    saves_set_dir((std::string(96, 'd') + "e").c_str());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "[saves] " + std::string(96, 'd') + "e: the name is longer than 96 characters; the saves directory "
+              "stays " + std::string(95, 'd') + "\n");
+    EXPECT_EQ(std::string(saves_get_dir()), std::string(95, 'd'));
     saves_set_dir(nullptr);
     EXPECT_STREQ(saves_get_dir(), "saves");
     runtime_set_game_hooks(nullptr);
