@@ -1035,6 +1035,28 @@ TEST_F(UiDialogMouse, PickerTakesTheStandardOpenDialogsKeys) {
     }
 }
 
+// What the cartridge picker opened in `root` by Tab (the list takes the
+// keys), the keys and Return, each two frames after the one before.
+std::string opened_by_letters(const fs::path& root, const std::vector<PickerKey>& typed) {
+    g_driver = Driver();
+    picker_start_in_folder_of(kRomTitle, (root / "x").string().c_str());
+    add_wait(3);
+    std::vector<PickerKey> keys = {{SDLK_TAB, nullptr, 0}};
+    keys.insert(keys.end(), typed.begin(), typed.end());
+    keys.push_back({SDLK_RETURN, nullptr, 0});
+    for (const PickerKey& key : keys) {
+        g_driver.steps.push_back([key] {
+            push_picker_key(key);
+            return true;
+        });
+        add_wait(2);
+    }
+    chosen_set(picker_open_file(kRomTitle, kRomFilter));
+    for (const std::string& f : g_driver.failures) ADD_FAILURE() << f;
+    ui_test_drain_events();
+    return g_driver.chosen;
+}
+
 // In the list a typed character chooses the next name starting with it,
 // upper and lower case alike in every script the list draws (Latin
 // Extended, Greek, Cyrillic as Latin-1 and ASCII), whatever the test's own
@@ -1068,7 +1090,6 @@ TEST_F(UiDialogMouse, ATypedCharacterChoosesByItsLetterInEveryScript) {
     // A character's key: its code point as the key (as SDL gives a key of a
     // layout beyond ASCII), its text typed.
     auto typed = [](SDL_Keycode key, const char* text, Uint16 mod = 0) { return PickerKey{key, text, mod}; };
-    const PickerKey tab = {SDLK_TAB, nullptr, 0}, ret = {SDLK_RETURN, nullptr, 0};
     const PickerKey zhe = typed(0x436, "\xd0\xb6"), zhe_capital = typed(0x436, "\xd0\x96", KMOD_LSHIFT);
     const PickerKey small_omega = typed(0x3c9, "\xcf\x89"), small_l = typed(0x142, "\xc5\x82");
     const PickerKey capital_l = typed(0x142, "\xc5\x81", KMOD_LSHIFT);
@@ -1103,23 +1124,53 @@ TEST_F(UiDialogMouse, ATypedCharacterChoosesByItsLetterInEveryScript) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
-        g_driver = Driver();
-        picker_start_in_folder_of(kRomTitle, (root / "x").string().c_str());
-        add_wait(3);
-        std::vector<PickerKey> keys = {tab};
-        keys.insert(keys.end(), k.keys.begin(), k.keys.end());
-        keys.push_back(ret);
-        for (const PickerKey& key : keys) {
-            g_driver.steps.push_back([key] {
-                push_picker_key(key);
-                return true;
-            });
-            add_wait(2);
-        }
-        chosen_set(picker_open_file(kRomTitle, kRomFilter));
-        for (const std::string& f : g_driver.failures) ADD_FAILURE() << f;
-        EXPECT_EQ(g_driver.chosen, (root / k.opens).string());
-        ui_test_drain_events();
+        EXPECT_EQ(opened_by_letters(root, k.keys), (root / k.opens).string());
+    }
+}
+
+// In the list the names compare in their NFKC_Casefold form: a typed
+// letter chooses the next name whose folded form starts with the letter's
+// whole folded form, at a boundary between two characters as drawn. Listed:
+// etude, e + U+0331 x, ssa, \u00dfb, sz, zz, then "e" + U+0301 + "cole"
+// (written decomposed) beside \u00e9cran and \u00c9lan, then \u03a3x.
+TEST_F(UiDialogMouse, ATypedLetterChoosesByTheNamesFoldedForm) {
+    const fs::path root = new_folder();
+    ASSERT_FALSE(root.empty());
+    const char* const ecole_nfd = "e\xcc\x81" "cole.sfc";
+    const char* const ecran = "\xc3\xa9" "cran.sfc";
+    const char* const elan = "\xc3\x89" "lan.sfc";
+    const char* const e_macron_below = "e\xcc\xb1" "x.sfc";
+    const char* const sharp_s = "\xc3\x9f" "b.sfc";
+    const char* const sigma = "\xce\xa3" "x.sfc";
+    for (const char* name : {ecole_nfd, ecran, elan, "etude.sfc", e_macron_below, "ssa.sfc", sharp_s, "sz.sfc",
+                             sigma, "zz.sfc"})
+        std::ofstream(root / name) << "x";
+    auto typed = [](SDL_Keycode key, const char* text, Uint16 mod = 0) { return PickerKey{key, text, mod}; };
+    const PickerKey e_acute = typed(0xe9, "\xc3\xa9"), e_acute_capital = typed(0xe9, "\xc3\x89", KMOD_LSHIFT);
+    const PickerKey e = typed(SDLK_e, "e"), s = typed(SDLK_s, "s"), eszett = typed(0xdf, "\xc3\x9f");
+    const PickerKey final_sigma = typed(0x3c2, "\xcf\x82"), small_sigma = typed(0x3c3, "\xcf\x83");
+    struct Case {
+        const char* what;
+        std::vector<PickerKey> keys;
+        const char* opens;
+    };
+    const Case cases[] = {
+        {"\u00e9: the decomposed \u00e9cole", {e_acute}, ecole_nfd},
+        {"\u00e9 \u00e9", {e_acute, e_acute}, ecran},
+        {"\u00e9 \u00e9 \u00e9", {e_acute, e_acute, e_acute}, elan},
+        {"\u00e9 x4 (from the top again)", {e_acute, e_acute, e_acute, e_acute}, ecole_nfd},
+        {"\u00c9", {e_acute_capital}, ecole_nfd},
+        {"e e: no name of \u00e9 or of e with a mark below", {e, e}, "etude.sfc"},
+        {"\u03c2 (final sigma)", {final_sigma}, sigma},
+        {"\u03c3", {small_sigma}, sigma},
+        {"\u00df: ss", {eszett}, "ssa.sfc"},
+        {"\u00df \u00df", {eszett, eszett}, sharp_s},
+        {"\u00df x3 (from the top again, not sz)", {eszett, eszett, eszett}, "ssa.sfc"},
+        {"s x3", {s, s, s}, "sz.sfc"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        EXPECT_EQ(opened_by_letters(root, k.keys), (root / k.opens).string());
     }
 }
 

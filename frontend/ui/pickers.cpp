@@ -7,6 +7,7 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 #include <locale.h>
+#include <utf8proc.h>
 #include <wctype.h>
 
 #include <algorithm>
@@ -198,6 +199,69 @@ Uint32 first_letter(const std::string& name) {
     return name.empty() ? 0 : next_code(name.data(), name.size(), &at);
 }
 
+// A name as the list orders it and compares a typed letter with it (a
+// NameKey): its NFKC_Casefold form, in which a name written decomposed
+// (NFD), a compatibility form (a ligature, a full-width letter) and every
+// case of it read alike (ß as "ss", ς as σ), and default-ignorable
+// characters are gone. A name that is not UTF-8, holds a zero byte or that
+// the library refuses goes character by character as letter_fold folds
+// each (a byte that is not UTF-8 as kNotUtf8 plus the byte), and `folded`
+// is 0.
+NameKey name_key(const std::string& name) {
+    NameKey key;
+    key.folded = 0;
+    if (name.find('\0') == std::string::npos) {
+        utf8proc_uint8_t* out = utf8proc_NFKC_Casefold(reinterpret_cast<const utf8proc_uint8_t*>(name.c_str()));
+        if (out) {
+            const utf8proc_ssize_t n = static_cast<utf8proc_ssize_t>(std::strlen(reinterpret_cast<char*>(out)));
+            utf8proc_int32_t c = 0;
+            for (utf8proc_ssize_t at = 0; at < n;) {
+                const utf8proc_ssize_t step = utf8proc_iterate(out + at, n - at, &c);
+                if (step <= 0) break;
+                key.codes.push_back(static_cast<char32_t>(c));
+                at += step;
+            }
+            std::free(out);
+            key.folded = 1;
+            return key;
+        }
+    }
+    for (size_t at = 0; at < name.size();) key.codes.push_back(letter_fold(next_code(name.data(), name.size(), &at)));
+    return key;
+}
+
+// The key of a typed character: that of the text it types.
+NameKey letter_key(Uint32 letter) {
+    utf8proc_uint8_t text[8] = {};
+    if (letter < kNotUtf8 && utf8proc_codepoint_valid(static_cast<utf8proc_int32_t>(letter)) &&
+        utf8proc_encode_char(static_cast<utf8proc_int32_t>(letter), text) > 0)
+        return name_key(reinterpret_cast<const char*>(text));
+    NameKey key;
+    key.codes.push_back(letter_fold(letter));
+    key.folded = 0;
+    return key;
+}
+
+// Whether a typed character (its key `typed`, its code point `letter`)
+// chooses the entry: its folded form starts with the character's whole
+// folded form, up to a boundary between two characters as drawn (a plain e
+// does not choose "e" + U+0331, which no single code point composes). An
+// entry or a character without a folded form compares by the first
+// character alone, each folded by letter_fold.
+bool starts_with_letter(const PickerEntry& e, const NameKey& typed, Uint32 letter) {
+    if (!e.key.folded || !typed.folded)
+        return letter_fold(first_letter(e.name)) == letter_fold(letter);
+    const size_t n = typed.codes.size();
+    if (n == 0 || e.key.codes.size() < n || e.key.codes.compare(0, n, typed.codes) != 0) return false;
+    if (e.key.codes.size() == n) return true;
+    utf8proc_int32_t state = 0;
+    bool boundary = true;
+    for (size_t i = 1; i <= n; ++i)
+        boundary = utf8proc_grapheme_break_stateful(static_cast<utf8proc_int32_t>(e.key.codes[i - 1]),
+                                                    static_cast<utf8proc_int32_t>(e.key.codes[i]), &state);
+    return boundary;
+}
+
 void name_field_reset() {
     s_field.text[0] = 0;
     s_field.shown_for.clear();
@@ -240,21 +304,17 @@ struct BoxScroll {
 };
 BoxScroll s_box_scroll;
 
-// The list's order: character by character, each folded as letter_fold
-// folds it (a byte that is not UTF-8 after every character, by its value),
-// a name that is the start of another before it, and names that fold alike
-// by their bytes. Each name maps to one sequence, so this is a strict weak
+// The list's order: by the names' keys (name_key), code point by code
+// point (a byte that is not UTF-8 after every character, by its value), a
+// key that is the start of another before it, and names whose keys are
+// alike by their bytes. Each name maps to one key, so this is a strict weak
 // order (std::sort's need) whatever bytes the names hold.
-bool less_nocase(const std::string& a, const std::string& b) {
-    size_t i = 0, j = 0;
-    while (i < a.size() && j < b.size()) {
-        const Uint32 x = letter_fold(next_code(a.data(), a.size(), &i));
-        const Uint32 y = letter_fold(next_code(b.data(), b.size(), &j));
-        if (x != y) return x < y;
-    }
-    if ((i < a.size()) != (j < b.size())) return j < b.size();
-    return a < b;
+bool key_less(const NameKey& x, const std::string& a, const NameKey& y, const std::string& b) {
+    const int order = x.codes.compare(y.codes);
+    return order != 0 ? order < 0 : a < b;
 }
+
+bool less_nocase(const std::string& a, const std::string& b) { return key_less(name_key(a), a, name_key(b), b); }
 
 bool matches_filter(const PickerModel* m, const std::string& name) {
     if (m->filters.empty()) return true;
@@ -543,13 +603,14 @@ void list_open(PickerModel* m) {
 }
 
 // The next row after the chosen one (from the top again after the last)
-// whose name starts with the character; -1 when none does.
+// whose name starts with the character (starts_with_letter); -1 when none
+// does.
 int next_row_starting_with(const PickerModel* m, Uint32 letter) {
     const int rows = static_cast<int>(m->entries.size());
-    const Uint32 wanted = letter_fold(letter);
+    const NameKey typed = letter_key(letter);
     for (int step = 1; step <= rows; ++step) {
         const int i = ((m->selected < 0 ? -1 : m->selected) + step) % rows;
-        if (letter_fold(first_letter(m->entries[static_cast<size_t>(i)].name)) == wanted) return i;
+        if (starts_with_letter(m->entries[static_cast<size_t>(i)], typed, letter)) return i;
     }
     return -1;
 }
@@ -1069,12 +1130,13 @@ void picker_model_list(PickerModel* m) {
         if (name.empty() || name[0] == '.') continue;
         std::error_code type_ec;
         if (it->is_directory(type_ec)) {
-            dirs.push_back({name, 1});
+            dirs.push_back({name, 1, name_key(name)});
         } else if (!m->folder_mode && matches_filter(m, name)) {
-            files.push_back({name, 0});
+            files.push_back({name, 0, name_key(name)});
         }
     }
-    auto by_name = [](const PickerEntry& a, const PickerEntry& b) { return picker_name_less(a.name, b.name); };
+    // Each name folded once, as it is read (picker_name_less's order).
+    auto by_name = [](const PickerEntry& a, const PickerEntry& b) { return key_less(a.key, a.name, b.key, b.name); };
     std::sort(dirs.begin(), dirs.end(), by_name);
     std::sort(files.begin(), files.end(), by_name);
     m->entries = std::move(dirs);
