@@ -828,8 +828,10 @@ TEST_F(UiDialogMouse, PickerListKeepsTheChosenRowWhollyInViewAtEveryHeight) {
              add_list_look(looks, "the window made lower");
          }},
     };
-    const Size sizes[] = {{399, 246}, {399, 247}, {399, 283}, {399, 337}, {399, 409},
-                          {399, 455}, {399, 462}, {820, 600}};
+    // (And in windows too low for the whole picker, where it shows the list
+    // of a whole row at least.)
+    const Size sizes[] = {{399, 130}, {399, 160}, {399, 200}, {399, 246}, {399, 247}, {399, 283},
+                          {399, 337}, {399, 409}, {399, 455}, {399, 462}, {820, 600}};
     const NoDoubleClicks single;
     for (const Size& size : sizes) {
         for (const Case& c : cases) {
@@ -863,6 +865,137 @@ TEST_F(UiDialogMouse, PickerListKeepsTheChosenRowWhollyInViewAtEveryHeight) {
         }
     }
     SDL_SetWindowSize(window_, kWidth, kHeight);
+}
+
+// The bands the list drew in a colour (the quads of its rows' highlight, four
+// vertices each), each as its top and bottom, one for each place.
+std::vector<std::pair<float, float>> bands_of(ImGuiWindow* list, ImU32 colour) {
+    std::vector<std::pair<float, float>> bands;
+    std::vector<float> ys;
+    for (const ImDrawVert& v : list->DrawList->VtxBuffer) {
+        if (v.col != colour) continue;
+        ys.push_back(v.pos.y);
+        if (ys.size() < 4) continue;
+        const std::pair<float, float> band(*std::min_element(ys.begin(), ys.end()), *std::max_element(ys.begin(), ys.end()));
+        if (std::find(bands.begin(), bands.end(), band) == bands.end()) bands.push_back(band);
+        ys.clear();
+    }
+    return bands;
+}
+
+// The pointer moved to (x, y), as the window's motion event gives it.
+void move_pointer(float x, float y) {
+    ui_host_set_pointer(1, x, y, 0);
+    SDL_Event motion;
+    std::memset(&motion, 0, sizeof motion);
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = static_cast<Sint32>(x);
+    motion.motion.y = static_cast<Sint32>(y);
+    motion.motion.xrel = 2;
+    SDL_PushEvent(&motion);
+}
+
+// The keys' row stands apart from the pointer's. With the pointer resting
+// over a row of 60, Tab and End: the chosen row is the only band the list
+// draws in the chosen colour, and the row under the pointer is drawn as any
+// other; once the pointer moves the row under it is lit, in a colour unlike
+// the chosen one; a key gives the lead back to the keys; the chosen row
+// under the pointer keeps its colour; the wheel gives the lead to the
+// pointer and scrolls the list. The menus' highlight stays what it was.
+TEST_F(UiDialogMouse, PickerListLightsTheKeysRowApartFromThePointersRow) {
+    const fs::path root = new_folder();
+    ASSERT_FALSE(root.empty());
+    for (int i = 0; i < 60; ++i) std::ofstream(root / ("f" + std::to_string(100 + i) + ".sfc")) << "x";
+    const ImU32 chosen = ImGui::GetColorU32(ImGuiCol_Header);
+    struct Look {
+        std::string after;
+        std::vector<std::pair<float, float>> chosen, lit, others;
+        float scroll = 0;
+    };
+    auto looks = std::make_shared<std::vector<Look>>();
+    auto look = [looks, chosen](const std::string& after) {
+        g_driver.steps.push_back([=] {
+            ImGuiWindow* list = entries_of_picker(kRomTitle);
+            if (!list) return false;
+            Look seen;
+            seen.after = after;
+            seen.chosen = bands_of(list, chosen);
+            seen.scroll = list->Scroll.y;
+            // Every other colour of a band as high as a row: a lit row.
+            std::vector<ImU32> colours;
+            for (const ImDrawVert& v : list->DrawList->VtxBuffer)
+                if (v.col != chosen && std::find(colours.begin(), colours.end(), v.col) == colours.end())
+                    colours.push_back(v.col);
+            for (ImU32 c : colours)
+                for (const auto& band : bands_of(list, c))
+                    if (std::fabs(band.second - band.first - list_line()) < 1.0f) seen.lit.push_back(band);
+            looks->push_back(seen);
+            return true;
+        });
+    };
+    // The pointer over the list's view row `row` (0 the top one in view).
+    auto over_row = [](int row, bool moved) {
+        g_driver.steps.push_back([=] {
+            ImGuiWindow* list = entries_of_picker(kRomTitle);
+            if (!list) return false;
+            const float x = list->InnerRect.Min.x + 30.0f;
+            const float y = list->InnerRect.Min.y + list->WindowPadding.y + (row + 0.5f) * list_line();
+            if (moved) move_pointer(x, y);
+            else ui_host_set_pointer(1, x, y, 0);
+            return true;
+        });
+        add_wait(3);
+    };
+    const NoDoubleClicks single;
+    picker_start_in_folder_of(kRomTitle, (root / "x").string().c_str());
+    add_wait(3);
+    over_row(5, false);   // resting there: no motion
+    add_key(SDLK_TAB);
+    add_wait(2);
+    add_key(SDLK_END);
+    add_wait(3);
+    look("Tab and End with the pointer resting over a row");
+    over_row(3, true);
+    look("the pointer moved");
+    add_key(SDLK_HOME);
+    add_wait(3);
+    over_row(0, true);
+    look("Home, the pointer moved onto the chosen row");
+    for (int i = 0; i < 8; ++i) {
+        add_key(SDLK_DOWN);
+        add_wait(1);
+    }
+    add_wait(2);
+    look("Down x8 with the pointer resting over the first row");
+    g_driver.steps.push_back([] {
+        SDL_Event wheel;
+        std::memset(&wheel, 0, sizeof wheel);
+        wheel.type = SDL_MOUSEWHEEL;
+        wheel.wheel.y = -1;
+        SDL_PushEvent(&wheel);
+        return true;
+    });
+    add_wait(3);
+    look("the wheel turned");
+    add_key(SDLK_RETURN);
+    chosen_set(picker_open_file(kRomTitle, kRomFilter));
+    for (const std::string& f : g_driver.failures) ADD_FAILURE() << f;
+    EXPECT_EQ(g_driver.chosen, (root / "f108.sfc").string());
+    ASSERT_EQ(looks->size(), 5u);
+    const struct {
+        size_t lit;   // rows lit in another colour
+    } expect[] = {{0}, {1}, {0}, {0}, {1}};
+    for (size_t i = 0; i < looks->size(); ++i) {
+        const Look& seen = (*looks)[i];
+        SCOPED_TRACE(seen.after);
+        EXPECT_EQ(seen.chosen.size(), 1u) << "bands in the chosen row's colour (the chosen row alone is)";
+        EXPECT_EQ(seen.lit.size(), expect[i].lit) << "rows lit in another colour";
+    }
+    EXPECT_GT((*looks)[4].scroll, (*looks)[3].scroll) << "the wheel did not scroll the list";
+    const ImVec4 menus = ImGui::GetStyleColorVec4(ImGuiCol_HeaderHovered);
+    EXPECT_EQ(ImGui::GetColorU32(menus), ImGui::GetColorU32(ImVec4(65 / 255.0f, 65 / 255.0f, 80 / 255.0f, 1.0f)))
+        << "the menus' highlight changed";
+    ui_host_set_pointer(0, 0, 0, 0);
 }
 
 // A folder entered by keys from the end of a long list is shown from its

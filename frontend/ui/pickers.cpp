@@ -88,6 +88,7 @@ struct ListKeys {
     int scroll_to_choice;   // bring the chosen row into view as it is drawn
     float view_height;      // the list's height as drawn last: another brings the choice into view
     std::string dir_shown;  // the folder the list showed last: another starts at the top
+    int keys_lead;          // a key came after the pointer last moved, pressed a button or turned the wheel
 };
 ListKeys s_list;
 
@@ -99,6 +100,7 @@ void list_keys_reset() {
     s_list.scroll_to_choice = 0;
     s_list.view_height = 0.0f;
     s_list.dir_shown.clear();
+    s_list.keys_lead = 0;
 }
 
 void list_key_queue(SDL_Keycode key, Uint32 letter, int back = 0) {
@@ -172,6 +174,24 @@ int list_key_note(const SDL_Event* event) {
     }
     list_key_queue(key, 0, key == SDLK_TAB && (event->key.keysym.mod & KMOD_SHIFT) ? 1 : 0);
     return 1;
+}
+
+// The pointer leads the list again once it moves, a button is pressed or
+// let go, or the wheel turns (list_key_note's keys give the lead to the
+// keys).
+void list_pointer_note(const SDL_Event* event) {
+    switch (event->type) {
+    case SDL_MOUSEMOTION:
+        if (event->motion.xrel || event->motion.yrel) s_list.keys_lead = 0;
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEWHEEL:
+        s_list.keys_lead = 0;
+        break;
+    default:
+        break;
+    }
 }
 
 // A character as the list compares a name's first one with it and orders
@@ -405,7 +425,8 @@ int on_event(const SDL_Event* event, void*) {
         s_modal.answer = kQuestionCancel;
         if (s_modal.picker) picker_model_cancel(s_modal.picker);
     } else if (s_modal.kind == kModalPicker) {
-        list_key_note(event);
+        if (list_key_note(event)) s_list.keys_lead = 1;
+        else list_pointer_note(event);
     } else if (event->type == SDL_KEYDOWN) {
         // The boxes take their keys from the events themselves, so a key
         // pressed and released between two frames still counts: Return or
@@ -501,11 +522,16 @@ float dialog_wrap_width(const DialogSpan& x) {
 // Places the dialog in the middle of the window. A dialog owns the focus
 // until it closes (over the settings window too, which gives it up while a
 // dialog is open), but not while one of its own lists is open: taking the
-// focus then would close the list.
-void centre_next_window(float width, float height) {
+// focus then would close the list. A dialog is `least_height` high at
+// least, from the window's top where the window is lower than that.
+void centre_next_window(float width, float height, float least_height = 0.0f) {
     const ImGuiIO& io = ImGui::GetIO();
     const DialogSpan x = dialog_span(width, 200.0f, io.DisplaySize.x);
-    const DialogSpan y = dialog_span(height, 120.0f, io.DisplaySize.y);
+    DialogSpan y = dialog_span(height, 120.0f, io.DisplaySize.y);
+    if (y.length < least_height) {
+        const float whole = std::ceil(least_height);
+        y = {std::max(std::floor((io.DisplaySize.y - whole) * 0.5f), 0.0f), whole};
+    }
     ImGui::SetNextWindowPos(ImVec2(x.start, y.start));
     ImGui::SetNextWindowSize(ImVec2(x.length, y.length));
     if (!ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopup)) ImGui::SetNextWindowFocus();
@@ -524,22 +550,32 @@ void centre_next_window(float width, float height) {
 // where they are reckoned at every scroll.
 float list_row_pitch() { return std::ceil(ImGui::GetTextLineHeight() + ImGui::GetStyle().ItemSpacing.y); }
 
+// The band of a row under the pointer, where one is lit: unlike the chosen
+// row's (ImGuiCol_Header), between it and the list's background.
+const ImVec4 kListHoverColour(46 / 255.0f, 47 / 255.0f, 56 / 255.0f, 1.0f);
+
 // One row of the list: a name drawn whole. ImGui hides a widget's label
 // from "##" on and takes "###" as the start of its ID, so a file named
 // "a##b.sfc" would be listed as "a", and "x##1.sfc" and "x##2.sfc" alike.
 // The row's ID comes from the caller's PushID (the entry's index) and an
 // empty label; the name is drawn where ImGui draws a label, clipped to the
 // row, and the row is as high as the text (to the whole pixel of
-// list_row_pitch) and spans the list as before.
-bool name_row(const std::string& text, bool selected, ImGuiSelectableFlags flags) {
+// list_row_pitch) and spans the list as before. The chosen row is drawn in
+// the chosen colour, under the pointer too; another row under the pointer
+// in kListHoverColour where `pointer_lights`, else as the rows around it.
+bool name_row(const std::string& text, bool selected, bool pointer_lights, ImGuiSelectableFlags flags) {
     const char* begin = text.c_str();
     const char* end = begin + text.size();
     const ImVec2 size = ImGui::CalcTextSize(begin, end, false);
     const float height = list_row_pitch() - ImGui::GetStyle().ItemSpacing.y;
     ImVec2 at = ImGui::GetCursorScreenPos();
     at.y += ImGui::GetCurrentWindow()->DC.CurrLineTextBaseOffset;
+    ImGui::PushStyleColor(ImGuiCol_HeaderHovered, selected         ? ImGui::GetStyleColorVec4(ImGuiCol_Header)
+                                                  : pointer_lights ? kListHoverColour
+                                                                   : ImVec4(0.0f, 0.0f, 0.0f, 0.0f));
     const bool pressed =
         ImGui::Selectable("##row", selected, flags | ImGuiSelectableFlags_SpanAvailWidth, ImVec2(size.x, height));
+    ImGui::PopStyleColor();
     if (ImGui::IsItemVisible()) {
         const ImRect row(ImGui::GetItemRectMin(), ImGui::GetItemRectMax());
         ImGui::RenderTextClippedEx(ImGui::GetWindowDrawList(), at, ImVec2(row.Max.x, at.y + size.y), begin, end,
@@ -719,9 +755,23 @@ void list_keys_apply(PickerModel* m, ImGuiID name_id) {
     }
 }
 
+// The least height of the picker's list: a whole row (its band, the list's
+// background above and below it) inside its frame.
+float least_list_height() {
+    const ImGuiStyle& style = ImGui::GetStyle();
+    return list_row_pitch() + 2.0f * (style.WindowPadding.y + style.ChildBorderSize);
+}
+
 void draw_picker(PickerModel* m) {
     const float s = ui_host_scale();
-    centre_next_window(760.0f * s, 560.0f * s);
+    // In a window too low for the picker, it is at least as high as its
+    // title, the row of Up and a list of a whole row: the controls below
+    // the list scroll instead.
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const float title_bar = ImGui::GetFontSize() + 2.0f * style.FramePadding.y;
+    centre_next_window(760.0f * s, 560.0f * s,
+                       title_bar + 2.0f * style.WindowPadding.y + ImGui::GetFrameHeight() + style.ItemSpacing.y +
+                           least_list_height());
     // Tab is the picker's own (list_keys_apply): ImGui's tabbing, which
     // would take it to the name field from anywhere, is off in the picker.
     if (!ImGui::Begin(m->title.c_str(), nullptr, kDialogFlags | ImGuiWindowFlags_NoNavInputs)) {
@@ -737,6 +787,14 @@ void draw_picker(PickerModel* m) {
     // what is opened keeps the names' own bytes.
     ImGui::TextUnformatted(ui_font_name(m->dir.c_str()).c_str());
     const float footer = ImGui::GetFrameHeightWithSpacing() * 3.0f;
+    // The list is never lower than a whole row: in a window too low for
+    // that the picker's other controls scroll below it instead. The
+    // picker's own window is kept at least as high as the whole picker with
+    // such a list (and the margin around it, dialog_span's).
+    const float least_list = least_list_height();
+    const float list_room = ImGui::GetContentRegionAvail().y - footer;
+    if (ui_host_dialog_active())
+        ui_host_dialog_least_height(static_cast<int>(std::ceil(ImGui::GetWindowHeight() - list_room + least_list + 20.0f)));
     int activate = -1;
     const char* name_label = m->folder_mode ? "Folder" : "File name";
     const ImGuiID name_id = ImGui::GetID(name_label);
@@ -744,7 +802,8 @@ void draw_picker(PickerModel* m) {
     // the list has the keys.
     const bool list_keys = s_list.place == kPlaceList;
     if (list_keys) ImGui::PushStyleColor(ImGuiCol_Border, ImGui::GetStyleColorVec4(ImGuiCol_Text));
-    const bool list_shown = ImGui::BeginChild("entries", ImVec2(0, -footer), true, ImGuiWindowFlags_NoNavInputs);
+    const bool list_shown =
+        ImGui::BeginChild("entries", ImVec2(0, std::max(list_room, least_list)), true, ImGuiWindowFlags_NoNavInputs);
     if (list_keys) ImGui::PopStyleColor();
     if (list_shown) {
         // A click gives the list the keys or takes them away (the name
@@ -769,11 +828,15 @@ void draw_picker(PickerModel* m) {
             s_list.view_height = ImGui::GetWindowHeight();
             if (m->selected >= 0) s_list.scroll_to_choice = 1;
         }
+        // While the keys lead the list, a pointer resting over a row lights
+        // it not: the chosen row is the only one drawn apart.
+        const bool pointer_lights = !(list_keys && s_list.keys_lead);
         for (size_t i = 0; i < m->entries.size() && !m->done; ++i) {
             const PickerEntry& e = m->entries[i];
             const std::string label = ui_font_name((e.is_dir ? "[" + e.name + "]" : e.name).c_str());
             ImGui::PushID(static_cast<int>(i));
-            if (name_row(label, m->selected == static_cast<int>(i), ImGuiSelectableFlags_AllowDoubleClick)) {
+            if (name_row(label, m->selected == static_cast<int>(i), pointer_lights,
+                         ImGuiSelectableFlags_AllowDoubleClick)) {
                 choose_row(m, static_cast<int>(i));
                 if (ImGui::IsMouseDoubleClicked(0)) activate = static_cast<int>(i);
             }
@@ -785,6 +848,9 @@ void draw_picker(PickerModel* m) {
         }
     }
     ImGui::EndChild();
+    // A picker that scrolls (too low for all of it) keeps the list in view
+    // while the list has the keys.
+    if (list_keys) ImGui::ScrollToItem(ImGuiScrollFlags_KeepVisibleEdgeY);
     if (activate >= 0) picker_model_activate(m, activate);
     ImGui::SetNextItemWidth(-260.0f * s);
     // A path can be typed at once: the name field has the keyboard first.
