@@ -616,8 +616,7 @@ TEST_F(UiDialogMouse, PickerListByKeysAfterAClick) {
 
 // The band the list draws behind its chosen row (the highlight's quads in
 // its draw list, as they are drawn before the list's clipping) from top to
-// bottom; 0 when it draws none. The pointer is off the list: a row under it
-// is drawn in the same colour.
+// bottom; 0 when it draws none. The pointer is off the list: no row is lit.
 bool chosen_band(ImGuiWindow* list, float* top, float* bottom) {
     const ImU32 colour = ImGui::GetColorU32(ImGuiCol_Header);
     bool found = false;
