@@ -997,6 +997,60 @@ TEST_F(UiDialogMouse, PickerListLightsTheKeysRowApartFromThePointersRow) {
     ui_host_set_pointer(0, 0, 0, 0);
 }
 
+// In a game window too low for the whole picker, the list of a whole row
+// is brought into view as Tab gives it the keys, and the wheel over the
+// picker beside the list then scrolls the picker to the controls below it
+// (the list keeping the keys), where it stays.
+TEST_F(UiDialogMouse, ALowPickerScrollsByTheWheelWhileTheListHasTheKeys) {
+    const fs::path root = new_folder();
+    ASSERT_FALSE(root.empty());
+    for (int i = 0; i < 60; ++i) std::ofstream(root / ("f" + std::to_string(100 + i) + ".sfc")) << "x";
+    SDL_SetWindowSize(window_, 399, 130);
+    auto scrolls = std::make_shared<std::vector<float>>();
+    auto note_scroll = [scrolls] {
+        g_driver.steps.push_back([scrolls] {
+            ImGuiWindow* picker = window_named(kRomTitle);
+            if (!picker || !picker->Active) return false;
+            scrolls->push_back(picker->Scroll.y);
+            return true;
+        });
+    };
+    picker_start_in_folder_of(kRomTitle, (root / "x").string().c_str());
+    add_wait(3);
+    add_key(SDLK_TAB);
+    add_wait(3);
+    note_scroll();
+    g_driver.steps.push_back([] {
+        ImGuiWindow* picker = window_named(kRomTitle);
+        ImGuiWindow* list = entries_of_picker(kRomTitle);
+        if (!picker || !list) return false;
+        // Inside the picker, left of the list's frame.
+        move_pointer(picker->Pos.x + 2.0f, list->Pos.y + list->Size.y * 0.5f);
+        return true;
+    });
+    add_wait(2);
+    g_driver.steps.push_back([] {
+        SDL_Event wheel;
+        std::memset(&wheel, 0, sizeof wheel);
+        wheel.type = SDL_MOUSEWHEEL;
+        wheel.wheel.y = -1;
+        SDL_PushEvent(&wheel);
+        return true;
+    });
+    add_wait(3);
+    note_scroll();
+    add_wait(3);
+    note_scroll();
+    add_key(SDLK_ESCAPE);
+    chosen_set(picker_open_file(kRomTitle, kRomFilter));
+    for (const std::string& f : g_driver.failures) ADD_FAILURE() << f;
+    ASSERT_EQ(scrolls->size(), 3u);
+    EXPECT_GT((*scrolls)[1], (*scrolls)[0]) << "the wheel did not scroll the picker";
+    EXPECT_EQ((*scrolls)[2], (*scrolls)[1]) << "the picker went back from where the wheel scrolled it";
+    ui_host_set_pointer(0, 0, 0, 0);
+    SDL_SetWindowSize(window_, kWidth, kHeight);
+}
+
 // A folder entered by keys from the end of a long list is shown from its
 // top: Down then chooses its first row.
 TEST_F(UiDialogMouse, PickerListShowsAFolderEnteredFromItsTop) {

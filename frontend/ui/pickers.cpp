@@ -89,6 +89,7 @@ struct ListKeys {
     float view_height;      // the list's height as drawn last: another brings the choice into view
     std::string dir_shown;  // the folder the list showed last: another starts at the top
     int keys_lead;          // a key came after the pointer last moved, pressed a button or turned the wheel
+    int list_had_keys;      // the list had the keys as it was drawn last
 };
 ListKeys s_list;
 
@@ -101,6 +102,7 @@ void list_keys_reset() {
     s_list.view_height = 0.0f;
     s_list.dir_shown.clear();
     s_list.keys_lead = 0;
+    s_list.list_had_keys = 0;
 }
 
 void list_key_queue(SDL_Keycode key, Uint32 letter, int back = 0) {
@@ -802,6 +804,7 @@ void draw_picker(PickerModel* m) {
     // the list has the keys.
     const bool list_keys = s_list.place == kPlaceList;
     if (list_keys) ImGui::PushStyleColor(ImGuiCol_Border, ImGui::GetStyleColorVec4(ImGuiCol_Text));
+    bool bring_list = false;   // the choice moved: the list is brought into view
     const bool list_shown =
         ImGui::BeginChild("entries", ImVec2(0, std::max(list_room, least_list)), true, ImGuiWindowFlags_NoNavInputs);
     if (list_keys) ImGui::PopStyleColor();
@@ -828,6 +831,7 @@ void draw_picker(PickerModel* m) {
             s_list.view_height = ImGui::GetWindowHeight();
             if (m->selected >= 0) s_list.scroll_to_choice = 1;
         }
+        bring_list = s_list.scroll_to_choice != 0;
         // While the keys lead the list, a pointer resting over a row lights
         // it not: the chosen row is the only one drawn apart.
         const bool pointer_lights = !(list_keys && s_list.keys_lead);
@@ -848,9 +852,11 @@ void draw_picker(PickerModel* m) {
         }
     }
     ImGui::EndChild();
-    // A picker that scrolls (too low for all of it) keeps the list in view
-    // while the list has the keys.
-    if (list_keys) ImGui::ScrollToItem(ImGuiScrollFlags_KeepVisibleEdgeY);
+    // A picker that scrolls (too low for all of it) brings the list into
+    // view as the list takes the keys and as they move its choice; the
+    // wheel scrolls the picker as before in between.
+    if (list_keys && (bring_list || !s_list.list_had_keys)) ImGui::ScrollToItem(ImGuiScrollFlags_KeepVisibleEdgeY);
+    s_list.list_had_keys = list_keys ? 1 : 0;
     if (activate >= 0) picker_model_activate(m, activate);
     ImGui::SetNextItemWidth(-260.0f * s);
     // A path can be typed at once: the name field has the keyboard first.
