@@ -146,6 +146,20 @@ picker_in() {
   xdo key Return
   sleep 0.8
 }
+# start_up_picker FOLDER: a run with no cartridge given or remembered,
+# started in $dir/FOLDER: its start-up picker is found (window), given the
+# keys and measured (WIDTH, HEIGHT, column).
+start_up_picker() {
+  rm -rf "$dir/user"
+  mkdir "$dir/user"
+  (cd "$dir/$1" && exec "$exe") >"$log" 2>&1 &
+  pid=$!
+  wait_for 20 "the start-up picker" found_window
+  xdo windowfocus --sync "$window" 2>/dev/null || true
+  sleep 0.8
+  eval "$(xdo getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')"
+  column=$((WIDTH / 2))
+}
 # The window's picture in $dir/NAME.png, the pointer moved off the picker
 # first (a row under it would be lit).
 shot() {
@@ -286,15 +300,7 @@ menu_quit
 # the folder of 60 files with no cartridge given or remembered: Tab, Home
 # and Page Down, then End and Up onto the top row, each draw the chosen row
 # whole; Escape then ends the run.
-rm -rf "$dir/user"
-mkdir "$dir/user"
-(cd "$dir/f60" && exec "$exe") >"$log" 2>&1 &
-pid=$!
-wait_for 20 "the start-up picker" found_window
-xdo windowfocus --sync "$window" 2>/dev/null || true
-sleep 0.8
-eval "$(xdo getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')"
-column=$((WIDTH / 2))
+start_up_picker f60
 xdo key Tab
 sleep 0.2
 xdo key Home
@@ -378,15 +384,7 @@ sleep 0.4
 menu_quit
 # The start-up picker in its own window, with no cartridge given or
 # remembered: the same, and then the pointer out of the window.
-rm -rf "$dir/user"
-mkdir "$dir/user"
-(cd "$dir/f60" && exec "$exe") >"$log" 2>&1 &
-pid=$!
-wait_for 20 "the start-up picker" found_window
-xdo windowfocus --sync "$window" 2>/dev/null || true
-sleep 0.8
-eval "$(xdo getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')"
-column=$((WIDTH / 2))
+start_up_picker f60
 start_height=$HEIGHT
 rest_on_list $((HEIGHT / 3)) start "the start-up picker"
 xdo mousemove --sync 2 2 || fail "xdotool could not move the pointer"
@@ -510,13 +508,7 @@ for how in "carts/sub:Tab BackSpace shift+Tab:cart.sfc" "carts/sub:Tab BackSpace
            "carts/sub:shift+Tab Return Tab:cart.sfc" "scripts:Tab:ж" "scripts:Tab:😁" "folded:Tab:é" "folded:Tab:ς"; do
   start=${how%%:*} rest=${how#*:}
   list=${rest%%:*} typed=${rest#*:}
-  rm -rf "$dir/user"
-  mkdir "$dir/user"
-  (cd "$dir/$start" && exec "$exe") >"$log" 2>&1 &
-  pid=$!
-  wait_for 20 "the start-up picker" found_window
-  xdo windowfocus --sync "$window" 2>/dev/null || true
-  sleep 0.8
+  start_up_picker "$start"
   # shellcheck disable=SC2086
   keys $list
   [ -n "$typed" ] && xdo type --delay 20 "$typed"

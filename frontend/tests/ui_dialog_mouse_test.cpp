@@ -894,6 +894,19 @@ void move_pointer(float x, float y) {
     SDL_PushEvent(&motion);
 }
 
+// The wheel turned a notch down, then three frames.
+void add_wheel_down() {
+    g_driver.steps.push_back([] {
+        SDL_Event wheel;
+        std::memset(&wheel, 0, sizeof wheel);
+        wheel.type = SDL_MOUSEWHEEL;
+        wheel.wheel.y = -1;
+        SDL_PushEvent(&wheel);
+        return true;
+    });
+    add_wait(3);
+}
+
 // The keys' row stands apart from the pointer's. With the pointer resting
 // over a row of 60, Tab and End: the chosen row is the only band the list
 // draws in the chosen colour, and the row under the pointer is drawn as any
@@ -966,15 +979,7 @@ TEST_F(UiDialogMouse, PickerListLightsTheKeysRowApartFromThePointersRow) {
     }
     add_wait(2);
     look("Down x8 with the pointer resting over the first row");
-    g_driver.steps.push_back([] {
-        SDL_Event wheel;
-        std::memset(&wheel, 0, sizeof wheel);
-        wheel.type = SDL_MOUSEWHEEL;
-        wheel.wheel.y = -1;
-        SDL_PushEvent(&wheel);
-        return true;
-    });
-    add_wait(3);
+    add_wheel_down();
     look("the wheel turned");
     add_key(SDLK_RETURN);
     chosen_set(picker_open_file(kRomTitle, kRomFilter));
@@ -1029,15 +1034,7 @@ TEST_F(UiDialogMouse, ALowPickerScrollsByTheWheelWhileTheListHasTheKeys) {
         return true;
     });
     add_wait(2);
-    g_driver.steps.push_back([] {
-        SDL_Event wheel;
-        std::memset(&wheel, 0, sizeof wheel);
-        wheel.type = SDL_MOUSEWHEEL;
-        wheel.wheel.y = -1;
-        SDL_PushEvent(&wheel);
-        return true;
-    });
-    add_wait(3);
+    add_wheel_down();
     note_scroll();
     add_wait(3);
     note_scroll();
@@ -1243,6 +1240,23 @@ std::string opened_by_letters(const fs::path& root, const std::vector<PickerKey>
     return g_driver.chosen;
 }
 
+// A character's key: its code point as the key (as SDL gives a key of a
+// layout beyond ASCII), its text typed.
+PickerKey typed(SDL_Keycode key, const char* text, Uint16 mod = 0) { return PickerKey{key, text, mod}; }
+
+// Typed characters and the name in `root` they lead Return to open.
+struct LetterCase {
+    const char* what;
+    std::vector<PickerKey> keys;
+    const char* opens;
+};
+void expect_opened_by_letters(const fs::path& root, const std::vector<LetterCase>& cases) {
+    for (const LetterCase& k : cases) {
+        SCOPED_TRACE(k.what);
+        EXPECT_EQ(opened_by_letters(root, k.keys), (root / k.opens).string());
+    }
+}
+
 // In the list a typed character chooses the next name starting with it,
 // upper and lower case alike in every script the list draws (Latin
 // Extended, Greek, Cyrillic as Latin-1 and ASCII), whatever the test's own
@@ -1273,9 +1287,6 @@ TEST_F(UiDialogMouse, ATypedCharacterChoosesByItsLetterInEveryScript) {
     for (const char* name : {zz, lodz, laka, omega, omega_x, zhar, zhuk, uber, eclair, one_up, grin_a, beam_b,
                              "\xff" "x.sfc", "\xf0\x9f\x98" "x.sfc"})
         std::ofstream(root / name) << "x";
-    // A character's key: its code point as the key (as SDL gives a key of a
-    // layout beyond ASCII), its text typed.
-    auto typed = [](SDL_Keycode key, const char* text, Uint16 mod = 0) { return PickerKey{key, text, mod}; };
     const PickerKey zhe = typed(0x436, "\xd0\xb6"), zhe_capital = typed(0x436, "\xd0\x96", KMOD_LSHIFT);
     const PickerKey small_omega = typed(0x3c9, "\xcf\x89"), small_l = typed(0x142, "\xc5\x82");
     const PickerKey capital_l = typed(0x142, "\xc5\x81", KMOD_LSHIFT);
@@ -1284,12 +1295,7 @@ TEST_F(UiDialogMouse, ATypedCharacterChoosesByItsLetterInEveryScript) {
     const PickerKey grin = typed(0, "\xf0\x9f\x98\x80"), beam = typed(0, "\xf0\x9f\x98\x81");
     const PickerKey tears = typed(0, "\xf0\x9f\x98\x82");   // U+1F602: no name starts with it
     const PickerKey zhe_twice = typed(0, "\xd0\xb6\xd0\xb6"), grin_beam = typed(0, "\xf0\x9f\x98\x80\xf0\x9f\x98\x81");
-    struct Case {
-        const char* what;
-        std::vector<PickerKey> keys;
-        const char* opens;
-    };
-    const Case cases[] = {
+    expect_opened_by_letters(root, {
         {"\u0436", {zhe}, zhar},
         {"\u0436 \u0436", {zhe, zhe}, zhuk},
         {"\u0436 \u0436 \u0436 (from the top again)", {zhe, zhe, zhe}, zhar},
@@ -1307,11 +1313,7 @@ TEST_F(UiDialogMouse, ATypedCharacterChoosesByItsLetterInEveryScript) {
         {"1, U+1F602 (no such name)", {digit, tears}, one_up},
         {"\u0436\u0436 in one text", {zhe_twice}, zhuk},
         {"U+1F600 U+1F601 in one text", {grin_beam}, beam_b},
-    };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.what);
-        EXPECT_EQ(opened_by_letters(root, k.keys), (root / k.opens).string());
-    }
+    });
 }
 
 // In the list the names compare in their NFKC_Casefold form: a typed
@@ -1331,16 +1333,10 @@ TEST_F(UiDialogMouse, ATypedLetterChoosesByTheNamesFoldedForm) {
     for (const char* name : {ecole_nfd, ecran, elan, "etude.sfc", e_macron_below, "ssa.sfc", sharp_s, "sz.sfc",
                              sigma, "zz.sfc"})
         std::ofstream(root / name) << "x";
-    auto typed = [](SDL_Keycode key, const char* text, Uint16 mod = 0) { return PickerKey{key, text, mod}; };
     const PickerKey e_acute = typed(0xe9, "\xc3\xa9"), e_acute_capital = typed(0xe9, "\xc3\x89", KMOD_LSHIFT);
     const PickerKey e = typed(SDLK_e, "e"), s = typed(SDLK_s, "s"), eszett = typed(0xdf, "\xc3\x9f");
     const PickerKey final_sigma = typed(0x3c2, "\xcf\x82"), small_sigma = typed(0x3c3, "\xcf\x83");
-    struct Case {
-        const char* what;
-        std::vector<PickerKey> keys;
-        const char* opens;
-    };
-    const Case cases[] = {
+    expect_opened_by_letters(root, {
         {"\u00e9: the decomposed \u00e9cole", {e_acute}, ecole_nfd},
         {"\u00e9 \u00e9", {e_acute, e_acute}, ecran},
         {"\u00e9 \u00e9 \u00e9", {e_acute, e_acute, e_acute}, elan},
@@ -1353,11 +1349,7 @@ TEST_F(UiDialogMouse, ATypedLetterChoosesByTheNamesFoldedForm) {
         {"\u00df \u00df", {eszett, eszett}, sharp_s},
         {"\u00df x3 (from the top again, not sz)", {eszett, eszett, eszett}, "ssa.sfc"},
         {"s x3", {s, s, s}, "sz.sfc"},
-    };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.what);
-        EXPECT_EQ(opened_by_letters(root, k.keys), (root / k.opens).string());
-    }
+    });
 }
 
 // Whether the window drew a line of the text's colour through both
