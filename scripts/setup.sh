@@ -19,7 +19,7 @@ esac
 PACKAGES=(
   build-essential g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libx11-dev libimgui-dev libzip-dev zlib1g-dev nlohmann-json3-dev
+  libsdl2-dev libx11-dev libimgui-dev libutf8proc-dev libzip-dev zlib1g-dev nlohmann-json3-dev
   libvulkan-dev mesa-vulkan-drivers glslang-dev glslang-tools xauth x11-utils
   cc65 xvfb x11-xkb-utils x11-xserver-utils inotify-tools imagemagick xdotool x11-apps libstb-dev fonts-dejavu-core
   openbox

@@ -47,15 +47,29 @@
 #              byte, and the cartridge as Жар.sfc and U+1F601 b.sfc), do
 #              Tab, ж (the first name starting with ж or Ж) and Return, and
 #              Tab, U+1F601 (only a name starting with that character) and
-#              Return.
+#              Return; and, started in a folder of e + U+0301 + cole (written
+#              decomposed), écran, Élan, etude, Σx and zz, where the
+#              cartridge is the decomposed école and Σx, do Tab, é and
+#              Return, and Tab, ς (final sigma) and Return.
+#   pointer    The keys' row and the pointer's, in the folder of 60 files:
+#              in the cartridge picker and in the start-up picker, with the
+#              pointer resting over a row of the list, Tab and End draw one
+#              band in the chosen row's colour (#414150) and no row lit;
+#              the pointer moved a little lights the row under it in a
+#              colour of its own (#2E2F38), the chosen row's band staying
+#              alone in its colour; the pointer moved out of the start-up
+#              picker's window lights no row. That window asks for a least
+#              height (WM_NORMAL_HINTS) below its own, and made 100 pixels
+#              high it still draws the chosen row whole after Home, the
+#              list's background above and below its band.
 # Invoked as app_picker_keys_case.sh PROGRAM CARTRIDGE WORK MODE; prints
-# "SKIPPED: ..." when Xvfb, xauth, xdpyinfo, xdotool or ImageMagick is
-# missing. The case works in a folder of its own made under WORK and
+# "SKIPPED: ..." when Xvfb, xauth, xdpyinfo, xdotool or ImageMagick (for
+# pointer xprop too) is missing. The case works in a folder of its own made under WORK and
 # removed at the end.
 set -uo pipefail
 case "$#:${4:-}" in
-  4:list_view | 4:list_keys) ;;
-  *) echo "usage: app_picker_keys_case.sh PROGRAM CARTRIDGE WORK list_view|list_keys" >&2; exit 2 ;;
+  4:list_view | 4:list_keys | 4:pointer) ;;
+  *) echo "usage: app_picker_keys_case.sh PROGRAM CARTRIDGE WORK list_view|list_keys|pointer" >&2; exit 2 ;;
 esac
 exe=$1 cart=$2 work=$3 mode=$4
 # The program by its full name: the start-up picker's runs start elsewhere.
@@ -85,11 +99,11 @@ files() {
     head -c "$i" /dev/zero >"$1/$name" || exit 2
   done
 }
-if [ "$mode" = list_view ]; then
+if [ "$mode" = list_view ] || [ "$mode" = pointer ]; then
   files "$dir/f60" 60
-  files "$dir/f500" 500
+  [ "$mode" = list_view ] && files "$dir/f500" 500
 else
-  mkdir "$dir/carts/sub" "$dir/packs" "$dir/scripts"
+  mkdir "$dir/carts/sub" "$dir/packs" "$dir/scripts" "$dir/folded"
   size=10
   for name in a0.sfc B1.sfc b2.sfc c0.sfc c0.sfcx; do head -c "$size" /dev/zero >"$dir/carts/$name"; size=$((size + 1)); done
   printf 'x' >"$dir/carts/sub/s0.sfc"
@@ -97,6 +111,8 @@ else
     printf 'x' >"$dir/scripts/$name"
   done
   cp "$cart" "$dir/scripts/Жар.sfc" && cp "$cart" "$dir/scripts/😁b.sfc" || exit 2
+  for name in écran.sfc Élan.sfc etude.sfc zz.sfc; do printf 'x' >"$dir/folded/$name"; done
+  cp "$cart" "$dir/folded/e"$'\xcc\x81'"cole.sfc" && cp "$cart" "$dir/folded/Σx.sfc" || exit 2
   printf 'not an archive\n' >"$dir/packs/a.zip"
   printf 'not an archive\n' >"$dir/packs/bb.zip"
   # A ZIP archive of one member that is no track.
@@ -104,7 +120,7 @@ else
     "$dir/packs/b.zip" || exit 2
 fi
 
-if [ "$mode" = list_view ] || [ "$mode" = list_keys ]; then
+if [ "$mode" = list_view ] || [ "$mode" = list_keys ] || [ "$mode" = pointer ]; then
   "$exe" "$dir/carts/cart.sfc" >"$log" 2>&1 &
   pid=$!
   window_shown
@@ -130,8 +146,22 @@ picker_in() {
   xdo key Return
   sleep 0.8
 }
+# start_up_picker FOLDER: a run with no cartridge given or remembered,
+# started in $dir/FOLDER: its start-up picker is found (window), given the
+# keys and measured (WIDTH, HEIGHT, column).
+start_up_picker() {
+  rm -rf "$dir/user"
+  mkdir "$dir/user"
+  (cd "$dir/$1" && exec "$exe") >"$log" 2>&1 &
+  pid=$!
+  wait_for 20 "the start-up picker" found_window
+  xdo windowfocus --sync "$window" 2>/dev/null || true
+  sleep 0.8
+  eval "$(xdo getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')"
+  column=$((WIDTH / 2))
+}
 # The window's picture in $dir/NAME.png, the pointer moved off the picker
-# first (a row under it is drawn as the chosen one is).
+# first (a row under it would be lit).
 shot() {
   xdo mousemove --window "$window" --sync 4 $((40 + shots % 8)) || fail "xdotool could not move the pointer"
   shots=$((shots + 1))
@@ -270,15 +300,7 @@ menu_quit
 # the folder of 60 files with no cartridge given or remembered: Tab, Home
 # and Page Down, then End and Up onto the top row, each draw the chosen row
 # whole; Escape then ends the run.
-rm -rf "$dir/user"
-mkdir "$dir/user"
-(cd "$dir/f60" && exec "$exe") >"$log" 2>&1 &
-pid=$!
-wait_for 20 "the start-up picker" found_window
-xdo windowfocus --sync "$window" 2>/dev/null || true
-sleep 0.8
-eval "$(xdo getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')"
-column=$((WIDTH / 2))
+start_up_picker f60
 xdo key Tab
 sleep 0.2
 xdo key Home
@@ -297,6 +319,92 @@ whole_band start-upper "End and Up x$i in the start-up picker (${WIDTH}x$HEIGHT)
 xdo key Escape
 wait_exit "Escape on the start-up picker"
 echo "picker keys: in 60 and 500 files, End and Home with Page Down x4 after a click drew the chosen row whole in the list's view and Return opened it; in a window 399 wide at heights $heights, Page Down, End and Up onto the top row, and the window made 37 pixels lower, drew it whole at the list's edges ($runs runs), and so did Page Down and Up onto the top row in the start-up picker (${WIDTH}x$HEIGHT)"
+exit 0
+fi
+
+if [ "$mode" = pointer ]; then
+command -v xprop >/dev/null || { echo "SKIPPED: xprop not installed"; exit 0; }
+# still_shot NAME: the window's picture in $dir/NAME.png, the pointer
+# where it is.
+still_shot() {
+  sleep 0.5
+  import -window "$window" "$dir/$1.png" || fail "import could not take the window's picture"
+}
+# runs NAME: the picture's column through the list ($column) read from the
+# top, as "CHOSEN LIT WHOLE": the bands in the chosen row's colour
+# (#414150), those in a lit row's (#2E2F38), and 1 when the first chosen
+# band has the list's background (#1C1D21) right above and below it.
+runs() {
+  convert "$dir/$1.png" -crop "1x${HEIGHT}+${column}+0" +repage txt:- 2>/dev/null |
+    awk -F'[ ,:]+' 'NR > 1 { y = $2; c = $0; sub(/.*#/, "", c); colour[y] = substr(c, 1, 6); n = y + 1 }
+      END {
+        chosen = 0; lit = 0; whole = 0
+        for (y = 0; y < n; y++) {
+          if (colour[y] == "414150" && (y == 0 || colour[y - 1] != "414150")) {
+            chosen++
+            if (chosen == 1) {
+              for (end = y; end < n && colour[end] == "414150"; end++) {}
+              whole = (y > 0 && colour[y - 1] == "1C1D21" && end < n && colour[end] == "1C1D21")
+            }
+          }
+          if (colour[y] == "2E2F38" && (y == 0 || colour[y - 1] != "2E2F38")) lit++
+        }
+        print chosen, lit, whole
+      }'
+}
+# drawn NAME WHAT CHOSEN LIT: the picture NAME shows CHOSEN bands in the
+# chosen row's colour and LIT rows lit under the pointer.
+drawn() {
+  local chosen lit whole
+  read -r chosen lit whole < <(runs "$1")
+  [ "$chosen" = "$3" ] || fail "$2: $chosen bands in the chosen row's colour (#414150), $3 expected (picture $1)"
+  [ "$lit" = "$4" ] || fail "$2: $lit rows lit under the pointer (#2E2F38), $4 expected (picture $1)"
+}
+# rest_on_list Y: the pointer moved onto the list at row Y of the window
+# (left of $column, clear of the names) and left to rest there; Tab and End
+# then draw the chosen row's band alone, and the pointer moved 6 pixels
+# down lights the row under it apart from it.
+rest_on_list() {
+  xdo mousemove --window "$window" --sync $((column - 200)) "$1" || fail "xdotool could not move the pointer"
+  xdo mousemove --window "$window" --sync $((column - 150)) "$1" || fail "xdotool could not move the pointer"
+  sleep 0.4
+  xdo key Tab
+  sleep 0.2
+  xdo key End
+  still_shot "$2-end"
+  drawn "$2-end" "Tab and End with the pointer resting over the list ($3)" 1 0
+  xdo mousemove --window "$window" --sync $((column - 150)) $(($1 + 6)) || fail "xdotool could not move the pointer"
+  still_shot "$2-moved"
+  drawn "$2-moved" "the pointer moved over the list after End ($3)" 1 1
+}
+picker_in "$dir/f60"
+rest_on_list 300 game "the cartridge picker"
+xdo key Escape
+sleep 0.4
+menu_quit
+# The start-up picker in its own window, with no cartridge given or
+# remembered: the same, and then the pointer out of the window.
+start_up_picker f60
+start_height=$HEIGHT
+rest_on_list $((HEIGHT / 3)) start "the start-up picker"
+xdo mousemove --sync 2 2 || fail "xdotool could not move the pointer"
+still_shot start-left
+drawn start-left "the pointer moved out of the start-up picker's window" 1 0
+least=$(xprop -id "$window" WM_NORMAL_HINTS 2>/dev/null | sed -nE 's/.*minimum size: [0-9]+ by ([0-9]+).*/\1/p')
+[ -n "$least" ] || fail "the start-up picker's window asks for no least size (WM_NORMAL_HINTS: $(xprop -id "$window" WM_NORMAL_HINTS 2>&1 | tr '\n' ' '))"
+[ "$least" -gt 150 ] && [ "$least" -lt "$start_height" ] ||
+  fail "the start-up picker's window asks for a least height of $least, not one between 150 and its own $start_height"
+xdo windowsize "$window" "$WIDTH" 100 || fail "xdotool could not make the window 100 pixels high"
+sleep 1
+eval "$(xdo getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')"
+xdo key Home
+still_shot start-low
+read -r chosen lit whole < <(runs start-low)
+[ "$chosen" = 1 ] && [ "$whole" = 1 ] ||
+  fail "Home in the start-up picker's window made ${WIDTH}x$HEIGHT (least height $least): the chosen row is not drawn whole (bands: $chosen, picture start-low)"
+xdo key Escape
+wait_exit "Escape on the start-up picker"
+echo "picker keys: with the pointer resting over the list Tab and End drew the chosen row's band alone and the pointer moved lit its row apart, in the cartridge picker and the start-up picker, and out of the start-up picker's window lit nothing; that window asks for a least height of $least and made 100 high (${WIDTH}x$HEIGHT) drew the chosen row whole"
 exit 0
 fi
 
@@ -397,16 +505,10 @@ menu_quit
 # The start-up picker: no cartridge given or remembered, the run started in
 # the folder sub, or in scripts.
 for how in "carts/sub:Tab BackSpace shift+Tab:cart.sfc" "carts/sub:Tab BackSpace c c:" \
-           "carts/sub:shift+Tab Return Tab:cart.sfc" "scripts:Tab:ж" "scripts:Tab:😁"; do
+           "carts/sub:shift+Tab Return Tab:cart.sfc" "scripts:Tab:ж" "scripts:Tab:😁" "folded:Tab:é" "folded:Tab:ς"; do
   start=${how%%:*} rest=${how#*:}
   list=${rest%%:*} typed=${rest#*:}
-  rm -rf "$dir/user"
-  mkdir "$dir/user"
-  (cd "$dir/$start" && exec "$exe") >"$log" 2>&1 &
-  pid=$!
-  wait_for 20 "the start-up picker" found_window
-  xdo windowfocus --sync "$window" 2>/dev/null || true
-  sleep 0.8
+  start_up_picker "$start"
   # shellcheck disable=SC2086
   keys $list
   [ -n "$typed" ] && xdo type --delay 20 "$typed"
@@ -414,4 +516,4 @@ for how in "carts/sub:Tab BackSpace shift+Tab:cart.sfc" "carts/sub:Tab BackSpace
   wait_for 20 "the game's window after $list${typed:+, $typed} and Return in the start-up picker (in $start)" game_window
   menu_quit
 done
-echo "picker keys: Tab, Shift+Tab, letters and BackSpace chose and opened the names they lead to, and Tab reached the file type, Open, Cancel and Up, in the cartridge picker (2 of 2), the archive picker (2 of 2) and the start-up picker (1 of 1 each, ж and U+1F601 among names in several scripts too)"
+echo "picker keys: Tab, Shift+Tab, letters and BackSpace chose and opened the names they lead to, and Tab reached the file type, Open, Cancel and Up, in the cartridge picker (2 of 2), the archive picker (2 of 2) and the start-up picker (1 of 1 each, ж and U+1F601 among names in several scripts, é and ς among names that fold alike, too)"

@@ -616,8 +616,7 @@ TEST_F(UiDialogMouse, PickerListByKeysAfterAClick) {
 
 // The band the list draws behind its chosen row (the highlight's quads in
 // its draw list, as they are drawn before the list's clipping) from top to
-// bottom; 0 when it draws none. The pointer is off the list: a row under it
-// is drawn in the same colour.
+// bottom; 0 when it draws none. The pointer is off the list: no row is lit.
 bool chosen_band(ImGuiWindow* list, float* top, float* bottom) {
     const ImU32 colour = ImGui::GetColorU32(ImGuiCol_Header);
     bool found = false;
@@ -828,8 +827,10 @@ TEST_F(UiDialogMouse, PickerListKeepsTheChosenRowWhollyInViewAtEveryHeight) {
              add_list_look(looks, "the window made lower");
          }},
     };
-    const Size sizes[] = {{399, 246}, {399, 247}, {399, 283}, {399, 337}, {399, 409},
-                          {399, 455}, {399, 462}, {820, 600}};
+    // (And in windows too low for the whole picker, where it shows the list
+    // of a whole row at least.)
+    const Size sizes[] = {{399, 130}, {399, 160}, {399, 200}, {399, 246}, {399, 247}, {399, 283},
+                          {399, 337}, {399, 409}, {399, 455}, {399, 462}, {820, 600}};
     const NoDoubleClicks single;
     for (const Size& size : sizes) {
         for (const Case& c : cases) {
@@ -862,6 +863,188 @@ TEST_F(UiDialogMouse, PickerListKeepsTheChosenRowWhollyInViewAtEveryHeight) {
             ui_test_drain_events();
         }
     }
+    SDL_SetWindowSize(window_, kWidth, kHeight);
+}
+
+// The bands the list drew in a colour (the quads of its rows' highlight, four
+// vertices each), each as its top and bottom, one for each place.
+std::vector<std::pair<float, float>> bands_of(ImGuiWindow* list, ImU32 colour) {
+    std::vector<std::pair<float, float>> bands;
+    std::vector<float> ys;
+    for (const ImDrawVert& v : list->DrawList->VtxBuffer) {
+        if (v.col != colour) continue;
+        ys.push_back(v.pos.y);
+        if (ys.size() < 4) continue;
+        const std::pair<float, float> band(*std::min_element(ys.begin(), ys.end()), *std::max_element(ys.begin(), ys.end()));
+        if (std::find(bands.begin(), bands.end(), band) == bands.end()) bands.push_back(band);
+        ys.clear();
+    }
+    return bands;
+}
+
+// The pointer moved to (x, y), as the window's motion event gives it.
+void move_pointer(float x, float y) {
+    ui_host_set_pointer(1, x, y, 0);
+    SDL_Event motion;
+    std::memset(&motion, 0, sizeof motion);
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = static_cast<Sint32>(x);
+    motion.motion.y = static_cast<Sint32>(y);
+    motion.motion.xrel = 2;
+    SDL_PushEvent(&motion);
+}
+
+// The wheel turned a notch down, then three frames.
+void add_wheel_down() {
+    g_driver.steps.push_back([] {
+        SDL_Event wheel;
+        std::memset(&wheel, 0, sizeof wheel);
+        wheel.type = SDL_MOUSEWHEEL;
+        wheel.wheel.y = -1;
+        SDL_PushEvent(&wheel);
+        return true;
+    });
+    add_wait(3);
+}
+
+// The keys' row stands apart from the pointer's. With the pointer resting
+// over a row of 60, Tab and End: the chosen row is the only band the list
+// draws in the chosen colour, and the row under the pointer is drawn as any
+// other; once the pointer moves the row under it is lit, in a colour unlike
+// the chosen one; a key gives the lead back to the keys; the chosen row
+// under the pointer keeps its colour; the wheel gives the lead to the
+// pointer and scrolls the list. The menus' highlight stays what it was.
+TEST_F(UiDialogMouse, PickerListLightsTheKeysRowApartFromThePointersRow) {
+    const fs::path root = new_folder();
+    ASSERT_FALSE(root.empty());
+    for (int i = 0; i < 60; ++i) std::ofstream(root / ("f" + std::to_string(100 + i) + ".sfc")) << "x";
+    const ImU32 chosen = ImGui::GetColorU32(ImGuiCol_Header);
+    struct Look {
+        std::string after;
+        std::vector<std::pair<float, float>> chosen, lit, others;
+        float scroll = 0;
+    };
+    auto looks = std::make_shared<std::vector<Look>>();
+    auto look = [looks, chosen](const std::string& after) {
+        g_driver.steps.push_back([=] {
+            ImGuiWindow* list = entries_of_picker(kRomTitle);
+            if (!list) return false;
+            Look seen;
+            seen.after = after;
+            seen.chosen = bands_of(list, chosen);
+            seen.scroll = list->Scroll.y;
+            // Every other colour of a band as high as a row: a lit row.
+            std::vector<ImU32> colours;
+            for (const ImDrawVert& v : list->DrawList->VtxBuffer)
+                if (v.col != chosen && std::find(colours.begin(), colours.end(), v.col) == colours.end())
+                    colours.push_back(v.col);
+            for (ImU32 c : colours)
+                for (const auto& band : bands_of(list, c))
+                    if (std::fabs(band.second - band.first - list_line()) < 1.0f) seen.lit.push_back(band);
+            looks->push_back(seen);
+            return true;
+        });
+    };
+    // The pointer over the list's view row `row` (0 the top one in view).
+    auto over_row = [](int row, bool moved) {
+        g_driver.steps.push_back([=] {
+            ImGuiWindow* list = entries_of_picker(kRomTitle);
+            if (!list) return false;
+            const float x = list->InnerRect.Min.x + 30.0f;
+            const float y = list->InnerRect.Min.y + list->WindowPadding.y + (row + 0.5f) * list_line();
+            if (moved) move_pointer(x, y);
+            else ui_host_set_pointer(1, x, y, 0);
+            return true;
+        });
+        add_wait(3);
+    };
+    const NoDoubleClicks single;
+    picker_start_in_folder_of(kRomTitle, (root / "x").string().c_str());
+    add_wait(3);
+    over_row(5, false);   // resting there: no motion
+    add_key(SDLK_TAB);
+    add_wait(2);
+    add_key(SDLK_END);
+    add_wait(3);
+    look("Tab and End with the pointer resting over a row");
+    over_row(3, true);
+    look("the pointer moved");
+    add_key(SDLK_HOME);
+    add_wait(3);
+    over_row(0, true);
+    look("Home, the pointer moved onto the chosen row");
+    for (int i = 0; i < 8; ++i) {
+        add_key(SDLK_DOWN);
+        add_wait(1);
+    }
+    add_wait(2);
+    look("Down x8 with the pointer resting over the first row");
+    add_wheel_down();
+    look("the wheel turned");
+    add_key(SDLK_RETURN);
+    chosen_set(picker_open_file(kRomTitle, kRomFilter));
+    for (const std::string& f : g_driver.failures) ADD_FAILURE() << f;
+    EXPECT_EQ(g_driver.chosen, (root / "f108.sfc").string());
+    ASSERT_EQ(looks->size(), 5u);
+    const struct {
+        size_t lit;   // rows lit in another colour
+    } expect[] = {{0}, {1}, {0}, {0}, {1}};
+    for (size_t i = 0; i < looks->size(); ++i) {
+        const Look& seen = (*looks)[i];
+        SCOPED_TRACE(seen.after);
+        EXPECT_EQ(seen.chosen.size(), 1u) << "bands in the chosen row's colour (the chosen row alone is)";
+        EXPECT_EQ(seen.lit.size(), expect[i].lit) << "rows lit in another colour";
+    }
+    EXPECT_GT((*looks)[4].scroll, (*looks)[3].scroll) << "the wheel did not scroll the list";
+    const ImVec4 menus = ImGui::GetStyleColorVec4(ImGuiCol_HeaderHovered);
+    EXPECT_EQ(ImGui::GetColorU32(menus), ImGui::GetColorU32(ImVec4(65 / 255.0f, 65 / 255.0f, 80 / 255.0f, 1.0f)))
+        << "the menus' highlight changed";
+    ui_host_set_pointer(0, 0, 0, 0);
+}
+
+// In a game window too low for the whole picker, the list of a whole row
+// is brought into view as Tab gives it the keys, and the wheel over the
+// picker beside the list then scrolls the picker to the controls below it
+// (the list keeping the keys), where it stays.
+TEST_F(UiDialogMouse, ALowPickerScrollsByTheWheelWhileTheListHasTheKeys) {
+    const fs::path root = new_folder();
+    ASSERT_FALSE(root.empty());
+    for (int i = 0; i < 60; ++i) std::ofstream(root / ("f" + std::to_string(100 + i) + ".sfc")) << "x";
+    SDL_SetWindowSize(window_, 399, 130);
+    auto scrolls = std::make_shared<std::vector<float>>();
+    auto note_scroll = [scrolls] {
+        g_driver.steps.push_back([scrolls] {
+            ImGuiWindow* picker = window_named(kRomTitle);
+            if (!picker || !picker->Active) return false;
+            scrolls->push_back(picker->Scroll.y);
+            return true;
+        });
+    };
+    picker_start_in_folder_of(kRomTitle, (root / "x").string().c_str());
+    add_wait(3);
+    add_key(SDLK_TAB);
+    add_wait(3);
+    note_scroll();
+    g_driver.steps.push_back([] {
+        ImGuiWindow* picker = window_named(kRomTitle);
+        ImGuiWindow* list = entries_of_picker(kRomTitle);
+        if (!picker || !list) return false;
+        // Inside the picker, left of the list's frame.
+        move_pointer(picker->Pos.x + 2.0f, list->Pos.y + list->Size.y * 0.5f);
+        return true;
+    });
+    add_wait(2);
+    add_wheel_down();
+    note_scroll();
+    add_wait(3);
+    note_scroll();
+    add_key(SDLK_ESCAPE);
+    chosen_set(picker_open_file(kRomTitle, kRomFilter));
+    for (const std::string& f : g_driver.failures) ADD_FAILURE() << f;
+    ASSERT_EQ(scrolls->size(), 3u);
+    EXPECT_GT((*scrolls)[1], (*scrolls)[0]) << "the wheel did not scroll the picker";
+    EXPECT_EQ((*scrolls)[2], (*scrolls)[1]) << "the picker went back from where the wheel scrolled it";
+    ui_host_set_pointer(0, 0, 0, 0);
     SDL_SetWindowSize(window_, kWidth, kHeight);
 }
 
@@ -1035,6 +1218,45 @@ TEST_F(UiDialogMouse, PickerTakesTheStandardOpenDialogsKeys) {
     }
 }
 
+// What the cartridge picker opened in `root` by Tab (the list takes the
+// keys), the keys and Return, each two frames after the one before.
+std::string opened_by_letters(const fs::path& root, const std::vector<PickerKey>& typed) {
+    g_driver = Driver();
+    picker_start_in_folder_of(kRomTitle, (root / "x").string().c_str());
+    add_wait(3);
+    std::vector<PickerKey> keys = {{SDLK_TAB, nullptr, 0}};
+    keys.insert(keys.end(), typed.begin(), typed.end());
+    keys.push_back({SDLK_RETURN, nullptr, 0});
+    for (const PickerKey& key : keys) {
+        g_driver.steps.push_back([key] {
+            push_picker_key(key);
+            return true;
+        });
+        add_wait(2);
+    }
+    chosen_set(picker_open_file(kRomTitle, kRomFilter));
+    for (const std::string& f : g_driver.failures) ADD_FAILURE() << f;
+    ui_test_drain_events();
+    return g_driver.chosen;
+}
+
+// A character's key: its code point as the key (as SDL gives a key of a
+// layout beyond ASCII), its text typed.
+PickerKey typed(SDL_Keycode key, const char* text, Uint16 mod = 0) { return PickerKey{key, text, mod}; }
+
+// Typed characters and the name in `root` they lead Return to open.
+struct LetterCase {
+    const char* what;
+    std::vector<PickerKey> keys;
+    const char* opens;
+};
+void expect_opened_by_letters(const fs::path& root, const std::vector<LetterCase>& cases) {
+    for (const LetterCase& k : cases) {
+        SCOPED_TRACE(k.what);
+        EXPECT_EQ(opened_by_letters(root, k.keys), (root / k.opens).string());
+    }
+}
+
 // In the list a typed character chooses the next name starting with it,
 // upper and lower case alike in every script the list draws (Latin
 // Extended, Greek, Cyrillic as Latin-1 and ASCII), whatever the test's own
@@ -1065,10 +1287,6 @@ TEST_F(UiDialogMouse, ATypedCharacterChoosesByItsLetterInEveryScript) {
     for (const char* name : {zz, lodz, laka, omega, omega_x, zhar, zhuk, uber, eclair, one_up, grin_a, beam_b,
                              "\xff" "x.sfc", "\xf0\x9f\x98" "x.sfc"})
         std::ofstream(root / name) << "x";
-    // A character's key: its code point as the key (as SDL gives a key of a
-    // layout beyond ASCII), its text typed.
-    auto typed = [](SDL_Keycode key, const char* text, Uint16 mod = 0) { return PickerKey{key, text, mod}; };
-    const PickerKey tab = {SDLK_TAB, nullptr, 0}, ret = {SDLK_RETURN, nullptr, 0};
     const PickerKey zhe = typed(0x436, "\xd0\xb6"), zhe_capital = typed(0x436, "\xd0\x96", KMOD_LSHIFT);
     const PickerKey small_omega = typed(0x3c9, "\xcf\x89"), small_l = typed(0x142, "\xc5\x82");
     const PickerKey capital_l = typed(0x142, "\xc5\x81", KMOD_LSHIFT);
@@ -1077,12 +1295,7 @@ TEST_F(UiDialogMouse, ATypedCharacterChoosesByItsLetterInEveryScript) {
     const PickerKey grin = typed(0, "\xf0\x9f\x98\x80"), beam = typed(0, "\xf0\x9f\x98\x81");
     const PickerKey tears = typed(0, "\xf0\x9f\x98\x82");   // U+1F602: no name starts with it
     const PickerKey zhe_twice = typed(0, "\xd0\xb6\xd0\xb6"), grin_beam = typed(0, "\xf0\x9f\x98\x80\xf0\x9f\x98\x81");
-    struct Case {
-        const char* what;
-        std::vector<PickerKey> keys;
-        const char* opens;
-    };
-    const Case cases[] = {
+    expect_opened_by_letters(root, {
         {"\u0436", {zhe}, zhar},
         {"\u0436 \u0436", {zhe, zhe}, zhuk},
         {"\u0436 \u0436 \u0436 (from the top again)", {zhe, zhe, zhe}, zhar},
@@ -1100,27 +1313,43 @@ TEST_F(UiDialogMouse, ATypedCharacterChoosesByItsLetterInEveryScript) {
         {"1, U+1F602 (no such name)", {digit, tears}, one_up},
         {"\u0436\u0436 in one text", {zhe_twice}, zhuk},
         {"U+1F600 U+1F601 in one text", {grin_beam}, beam_b},
-    };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.what);
-        g_driver = Driver();
-        picker_start_in_folder_of(kRomTitle, (root / "x").string().c_str());
-        add_wait(3);
-        std::vector<PickerKey> keys = {tab};
-        keys.insert(keys.end(), k.keys.begin(), k.keys.end());
-        keys.push_back(ret);
-        for (const PickerKey& key : keys) {
-            g_driver.steps.push_back([key] {
-                push_picker_key(key);
-                return true;
-            });
-            add_wait(2);
-        }
-        chosen_set(picker_open_file(kRomTitle, kRomFilter));
-        for (const std::string& f : g_driver.failures) ADD_FAILURE() << f;
-        EXPECT_EQ(g_driver.chosen, (root / k.opens).string());
-        ui_test_drain_events();
-    }
+    });
+}
+
+// In the list the names compare in their NFKC_Casefold form: a typed
+// letter chooses the next name whose folded form starts with the letter's
+// whole folded form, at a boundary between two characters as drawn. Listed:
+// etude, e + U+0331 x, ssa, \u00dfb, sz, zz, then "e" + U+0301 + "cole"
+// (written decomposed) beside \u00e9cran and \u00c9lan, then \u03a3x.
+TEST_F(UiDialogMouse, ATypedLetterChoosesByTheNamesFoldedForm) {
+    const fs::path root = new_folder();
+    ASSERT_FALSE(root.empty());
+    const char* const ecole_nfd = "e\xcc\x81" "cole.sfc";
+    const char* const ecran = "\xc3\xa9" "cran.sfc";
+    const char* const elan = "\xc3\x89" "lan.sfc";
+    const char* const e_macron_below = "e\xcc\xb1" "x.sfc";
+    const char* const sharp_s = "\xc3\x9f" "b.sfc";
+    const char* const sigma = "\xce\xa3" "x.sfc";
+    for (const char* name : {ecole_nfd, ecran, elan, "etude.sfc", e_macron_below, "ssa.sfc", sharp_s, "sz.sfc",
+                             sigma, "zz.sfc"})
+        std::ofstream(root / name) << "x";
+    const PickerKey e_acute = typed(0xe9, "\xc3\xa9"), e_acute_capital = typed(0xe9, "\xc3\x89", KMOD_LSHIFT);
+    const PickerKey e = typed(SDLK_e, "e"), s = typed(SDLK_s, "s"), eszett = typed(0xdf, "\xc3\x9f");
+    const PickerKey final_sigma = typed(0x3c2, "\xcf\x82"), small_sigma = typed(0x3c3, "\xcf\x83");
+    expect_opened_by_letters(root, {
+        {"\u00e9: the decomposed \u00e9cole", {e_acute}, ecole_nfd},
+        {"\u00e9 \u00e9", {e_acute, e_acute}, ecran},
+        {"\u00e9 \u00e9 \u00e9", {e_acute, e_acute, e_acute}, elan},
+        {"\u00e9 x4 (from the top again)", {e_acute, e_acute, e_acute, e_acute}, ecole_nfd},
+        {"\u00c9", {e_acute_capital}, ecole_nfd},
+        {"e e: no name of \u00e9 or of e with a mark below", {e, e}, "etude.sfc"},
+        {"\u03c2 (final sigma)", {final_sigma}, sigma},
+        {"\u03c3", {small_sigma}, sigma},
+        {"\u00df: ss", {eszett}, "ssa.sfc"},
+        {"\u00df \u00df", {eszett, eszett}, sharp_s},
+        {"\u00df x3 (from the top again, not sz)", {eszett, eszett, eszett}, "ssa.sfc"},
+        {"s x3", {s, s, s}, "sz.sfc"},
+    });
 }
 
 // Whether the window drew a line of the text's colour through both

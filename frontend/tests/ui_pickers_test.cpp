@@ -100,10 +100,12 @@ TEST_F(UiPickers, ListsDirectoriesFirstAndHonoursTheFilter) {
     EXPECT_EQ(names(folders), (std::vector<std::string>{"A_dir", "b_dir"}));
 }
 
-// The list's order folds case in every script the list draws (by the C
-// library's case map in C.UTF-8, whatever the test's own locale), names
-// that fold alike going by their bytes; and it is a strict order over names
-// of any bytes, those that are not UTF-8 among them, as std::sort needs.
+// The list's order compares the names' NFKC_Casefold forms (case in every
+// script, decomposed and composed forms, ß and ss alike), names that fold
+// alike going by their bytes; a name that is not UTF-8 goes character by
+// character, each folded by the C library's case map in C.UTF-8 (whatever
+// the test's own locale); and it is a strict order over names of any
+// bytes, those that are not UTF-8 among them, as std::sort needs.
 TEST_F(UiPickers, TheOrderFoldsCaseInEveryScriptAndHoldsForAnyBytes) {
     const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
     if (!utf8) GTEST_SKIP() << "no C.UTF-8 locale here: the list folds A-Z and Latin-1 alone";
@@ -140,6 +142,14 @@ TEST_F(UiPickers, TheOrderFoldsCaseInEveryScriptAndHoldsForAnyBytes) {
         {"above U+FFFF: U+1F600, U+1F601", "\xf0\x9f\x98\x80" "b", "\xf0\x9f\x98\x81" "a"},
         {"Deseret, above U+FFFF: U+10428, U+10401", "\xf0\x90\x90\xa8", "\xf0\x90\x90\x81"},
         {"a byte that is not UTF-8 after every character", "a\xf4\x8f\xbf\xbf", "a\x80"},
+        {"decomposed among composed: e + U+0301 cole, \u00e9cran", "e\xcc\x81" "cole", "\xc3\xa9" "cran"},
+        {"decomposed after the e names: fa, e + U+0301 cole", "fa", "e\xcc\x81" "cole"},
+        {"decomposed and composed alike: by the bytes", "e\xcc\x81" "cole", "\xc3\xa9" "cole"},
+        {"\u00df as ss: \u00dfa, ssb", "\xc3\x9f" "a", "ssb"},
+        {"\u00df and ss alike: by the bytes", "ss", "\xc3\x9f"},
+        {"final sigma as sigma: \u03c2a, \u03a3b", "\xcf\x82" "a", "\xce\xa3" "b"},
+        {"a ligature as its letters: U+FB01 a, fib", "\xef\xac\x81" "a", "fib"},
+        {"not UTF-8: character by character, \u00df as itself", "sb\xff", "\xc3\x9f" "a\xff"},
     };
     std::vector<std::string> all;
     for (const Pair& p : pairs) {

@@ -11,9 +11,19 @@ struct PickerFilter {
     std::vector<std::string> patterns;  // "*.sfc", "*.smc"
 };
 
+// A name as the list orders it and compares a typed letter with it: its
+// NFKC_Casefold form as code points (folded 1), or, for a name that has
+// none (not UTF-8), its characters each with its case folded and every
+// byte that is not UTF-8 as 0x110000 plus the byte (folded 0).
+struct NameKey {
+    std::u32string codes;
+    int folded = 0;
+};
+
 struct PickerEntry {
     std::string name;
     int is_dir;
+    NameKey key;   // of name, made as the folder is read
 };
 
 struct PickerModel {
@@ -41,9 +51,10 @@ void picker_model_begin(PickerModel* m, const char* title, const char* filter, i
 // filter (none in folder mode), each group sorted by name
 // (picker_name_less); hidden entries (a leading '.') are left out.
 void picker_model_list(PickerModel* m);
-// The list's order of names: character by character, upper and lower case
-// alike in every script, names that differ only so by their bytes; a strict
-// weak order whatever bytes the names hold.
+// The list's order of names: by their NFKC_Casefold form (upper and lower
+// case, composed and decomposed forms alike in every script), a name that is
+// not UTF-8 character by character with its case folded, names that fold
+// alike by their bytes; a strict weak order whatever bytes the names hold.
 bool picker_name_less(const std::string& a, const std::string& b);
 // Shows another directory (relative names are taken from the shown one)
 // and empties the name field; 0 when it is not a readable directory, with

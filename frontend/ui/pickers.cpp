@@ -7,6 +7,7 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 #include <locale.h>
+#include <utf8proc.h>
 #include <wctype.h>
 
 #include <algorithm>
@@ -87,6 +88,8 @@ struct ListKeys {
     int scroll_to_choice;   // bring the chosen row into view as it is drawn
     float view_height;      // the list's height as drawn last: another brings the choice into view
     std::string dir_shown;  // the folder the list showed last: another starts at the top
+    int keys_lead;          // a key came after the pointer last moved, pressed a button or turned the wheel
+    int list_had_keys;      // the list had the keys as it was drawn last
 };
 ListKeys s_list;
 
@@ -98,6 +101,8 @@ void list_keys_reset() {
     s_list.scroll_to_choice = 0;
     s_list.view_height = 0.0f;
     s_list.dir_shown.clear();
+    s_list.keys_lead = 0;
+    s_list.list_had_keys = 0;
 }
 
 void list_key_queue(SDL_Keycode key, Uint32 letter, int back = 0) {
@@ -173,6 +178,24 @@ int list_key_note(const SDL_Event* event) {
     return 1;
 }
 
+// The pointer leads the list again once it moves, a button is pressed or
+// let go, or the wheel turns (list_key_note's keys give the lead to the
+// keys).
+void list_pointer_note(const SDL_Event* event) {
+    switch (event->type) {
+    case SDL_MOUSEMOTION:
+        if (event->motion.xrel || event->motion.yrel) s_list.keys_lead = 0;
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEWHEEL:
+        s_list.keys_lead = 0;
+        break;
+    default:
+        break;
+    }
+}
+
 // A character as the list compares a name's first one with it and orders
 // names: upper and lower case alike, in every script the list draws, by the
 // C library's Unicode case map. The map is read in a C.UTF-8 locale of the
@@ -196,6 +219,69 @@ Uint32 letter_fold(Uint32 c) {
 Uint32 first_letter(const std::string& name) {
     size_t at = 0;
     return name.empty() ? 0 : next_code(name.data(), name.size(), &at);
+}
+
+// A name as the list orders it and compares a typed letter with it (a
+// NameKey): its NFKC_Casefold form, in which a name written decomposed
+// (NFD), a compatibility form (a ligature, a full-width letter) and every
+// case of it read alike (ß as "ss", ς as σ), and default-ignorable
+// characters are gone. A name that is not UTF-8, holds a zero byte or that
+// the library refuses goes character by character as letter_fold folds
+// each (a byte that is not UTF-8 as kNotUtf8 plus the byte), and `folded`
+// is 0.
+NameKey name_key(const std::string& name) {
+    NameKey key;
+    key.folded = 0;
+    if (name.find('\0') == std::string::npos) {
+        utf8proc_uint8_t* out = utf8proc_NFKC_Casefold(reinterpret_cast<const utf8proc_uint8_t*>(name.c_str()));
+        if (out) {
+            const utf8proc_ssize_t n = static_cast<utf8proc_ssize_t>(std::strlen(reinterpret_cast<char*>(out)));
+            utf8proc_int32_t c = 0;
+            for (utf8proc_ssize_t at = 0; at < n;) {
+                const utf8proc_ssize_t step = utf8proc_iterate(out + at, n - at, &c);
+                if (step <= 0) break;
+                key.codes.push_back(static_cast<char32_t>(c));
+                at += step;
+            }
+            std::free(out);
+            key.folded = 1;
+            return key;
+        }
+    }
+    for (size_t at = 0; at < name.size();) key.codes.push_back(letter_fold(next_code(name.data(), name.size(), &at)));
+    return key;
+}
+
+// The key of a typed character: that of the text it types.
+NameKey letter_key(Uint32 letter) {
+    utf8proc_uint8_t text[8] = {};
+    if (letter < kNotUtf8 && utf8proc_codepoint_valid(static_cast<utf8proc_int32_t>(letter)) &&
+        utf8proc_encode_char(static_cast<utf8proc_int32_t>(letter), text) > 0)
+        return name_key(reinterpret_cast<const char*>(text));
+    NameKey key;
+    key.codes.push_back(letter_fold(letter));
+    key.folded = 0;
+    return key;
+}
+
+// Whether a typed character (its key `typed`, its code point `letter`)
+// chooses the entry: its folded form starts with the character's whole
+// folded form, up to a boundary between two characters as drawn (a plain e
+// does not choose "e" + U+0331, which no single code point composes). An
+// entry or a character without a folded form compares by the first
+// character alone, each folded by letter_fold.
+bool starts_with_letter(const PickerEntry& e, const NameKey& typed, Uint32 letter) {
+    if (!e.key.folded || !typed.folded)
+        return letter_fold(first_letter(e.name)) == letter_fold(letter);
+    const size_t n = typed.codes.size();
+    if (n == 0 || e.key.codes.size() < n || e.key.codes.compare(0, n, typed.codes) != 0) return false;
+    if (e.key.codes.size() == n) return true;
+    utf8proc_int32_t state = 0;
+    bool boundary = true;
+    for (size_t i = 1; i <= n; ++i)
+        boundary = utf8proc_grapheme_break_stateful(static_cast<utf8proc_int32_t>(e.key.codes[i - 1]),
+                                                    static_cast<utf8proc_int32_t>(e.key.codes[i]), &state);
+    return boundary;
 }
 
 void name_field_reset() {
@@ -240,21 +326,17 @@ struct BoxScroll {
 };
 BoxScroll s_box_scroll;
 
-// The list's order: character by character, each folded as letter_fold
-// folds it (a byte that is not UTF-8 after every character, by its value),
-// a name that is the start of another before it, and names that fold alike
-// by their bytes. Each name maps to one sequence, so this is a strict weak
+// The list's order: by the names' keys (name_key), code point by code
+// point (a byte that is not UTF-8 after every character, by its value), a
+// key that is the start of another before it, and names whose keys are
+// alike by their bytes. Each name maps to one key, so this is a strict weak
 // order (std::sort's need) whatever bytes the names hold.
-bool less_nocase(const std::string& a, const std::string& b) {
-    size_t i = 0, j = 0;
-    while (i < a.size() && j < b.size()) {
-        const Uint32 x = letter_fold(next_code(a.data(), a.size(), &i));
-        const Uint32 y = letter_fold(next_code(b.data(), b.size(), &j));
-        if (x != y) return x < y;
-    }
-    if ((i < a.size()) != (j < b.size())) return j < b.size();
-    return a < b;
+bool key_less(const NameKey& x, const std::string& a, const NameKey& y, const std::string& b) {
+    const int order = x.codes.compare(y.codes);
+    return order != 0 ? order < 0 : a < b;
 }
+
+bool less_nocase(const std::string& a, const std::string& b) { return key_less(name_key(a), a, name_key(b), b); }
 
 bool matches_filter(const PickerModel* m, const std::string& name) {
     if (m->filters.empty()) return true;
@@ -345,7 +427,8 @@ int on_event(const SDL_Event* event, void*) {
         s_modal.answer = kQuestionCancel;
         if (s_modal.picker) picker_model_cancel(s_modal.picker);
     } else if (s_modal.kind == kModalPicker) {
-        list_key_note(event);
+        if (list_key_note(event)) s_list.keys_lead = 1;
+        else list_pointer_note(event);
     } else if (event->type == SDL_KEYDOWN) {
         // The boxes take their keys from the events themselves, so a key
         // pressed and released between two frames still counts: Return or
@@ -441,11 +524,16 @@ float dialog_wrap_width(const DialogSpan& x) {
 // Places the dialog in the middle of the window. A dialog owns the focus
 // until it closes (over the settings window too, which gives it up while a
 // dialog is open), but not while one of its own lists is open: taking the
-// focus then would close the list.
-void centre_next_window(float width, float height) {
+// focus then would close the list. A dialog is `least_height` high at
+// least, from the window's top where the window is lower than that.
+void centre_next_window(float width, float height, float least_height = 0.0f) {
     const ImGuiIO& io = ImGui::GetIO();
     const DialogSpan x = dialog_span(width, 200.0f, io.DisplaySize.x);
-    const DialogSpan y = dialog_span(height, 120.0f, io.DisplaySize.y);
+    DialogSpan y = dialog_span(height, 120.0f, io.DisplaySize.y);
+    if (y.length < least_height) {
+        const float whole = std::ceil(least_height);
+        y = {std::max(std::floor((io.DisplaySize.y - whole) * 0.5f), 0.0f), whole};
+    }
     ImGui::SetNextWindowPos(ImVec2(x.start, y.start));
     ImGui::SetNextWindowSize(ImVec2(x.length, y.length));
     if (!ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopup)) ImGui::SetNextWindowFocus();
@@ -464,22 +552,32 @@ void centre_next_window(float width, float height) {
 // where they are reckoned at every scroll.
 float list_row_pitch() { return std::ceil(ImGui::GetTextLineHeight() + ImGui::GetStyle().ItemSpacing.y); }
 
+// The band of a row under the pointer, where one is lit: unlike the chosen
+// row's (ImGuiCol_Header), between it and the list's background.
+const ImVec4 kListHoverColour(46 / 255.0f, 47 / 255.0f, 56 / 255.0f, 1.0f);
+
 // One row of the list: a name drawn whole. ImGui hides a widget's label
 // from "##" on and takes "###" as the start of its ID, so a file named
 // "a##b.sfc" would be listed as "a", and "x##1.sfc" and "x##2.sfc" alike.
 // The row's ID comes from the caller's PushID (the entry's index) and an
 // empty label; the name is drawn where ImGui draws a label, clipped to the
 // row, and the row is as high as the text (to the whole pixel of
-// list_row_pitch) and spans the list as before.
-bool name_row(const std::string& text, bool selected, ImGuiSelectableFlags flags) {
+// list_row_pitch) and spans the list as before. The chosen row is drawn in
+// the chosen colour, under the pointer too; another row under the pointer
+// in kListHoverColour where `pointer_lights`, else as the rows around it.
+bool name_row(const std::string& text, bool selected, bool pointer_lights, ImGuiSelectableFlags flags) {
     const char* begin = text.c_str();
     const char* end = begin + text.size();
     const ImVec2 size = ImGui::CalcTextSize(begin, end, false);
     const float height = list_row_pitch() - ImGui::GetStyle().ItemSpacing.y;
     ImVec2 at = ImGui::GetCursorScreenPos();
     at.y += ImGui::GetCurrentWindow()->DC.CurrLineTextBaseOffset;
+    ImGui::PushStyleColor(ImGuiCol_HeaderHovered, selected         ? ImGui::GetStyleColorVec4(ImGuiCol_Header)
+                                                  : pointer_lights ? kListHoverColour
+                                                                   : ImVec4(0.0f, 0.0f, 0.0f, 0.0f));
     const bool pressed =
         ImGui::Selectable("##row", selected, flags | ImGuiSelectableFlags_SpanAvailWidth, ImVec2(size.x, height));
+    ImGui::PopStyleColor();
     if (ImGui::IsItemVisible()) {
         const ImRect row(ImGui::GetItemRectMin(), ImGui::GetItemRectMax());
         ImGui::RenderTextClippedEx(ImGui::GetWindowDrawList(), at, ImVec2(row.Max.x, at.y + size.y), begin, end,
@@ -543,13 +641,14 @@ void list_open(PickerModel* m) {
 }
 
 // The next row after the chosen one (from the top again after the last)
-// whose name starts with the character; -1 when none does.
+// whose name starts with the character (starts_with_letter); -1 when none
+// does.
 int next_row_starting_with(const PickerModel* m, Uint32 letter) {
     const int rows = static_cast<int>(m->entries.size());
-    const Uint32 wanted = letter_fold(letter);
+    const NameKey typed = letter_key(letter);
     for (int step = 1; step <= rows; ++step) {
         const int i = ((m->selected < 0 ? -1 : m->selected) + step) % rows;
-        if (letter_fold(first_letter(m->entries[static_cast<size_t>(i)].name)) == wanted) return i;
+        if (starts_with_letter(m->entries[static_cast<size_t>(i)], typed, letter)) return i;
     }
     return -1;
 }
@@ -660,9 +759,23 @@ int list_keys_apply(PickerModel* m, ImGuiID name_id, int field_drawn) {
     return 0;
 }
 
+// The least height of the picker's list: a whole row (its band, the list's
+// background above and below it) inside its frame.
+float least_list_height() {
+    const ImGuiStyle& style = ImGui::GetStyle();
+    return list_row_pitch() + 2.0f * (style.WindowPadding.y + style.ChildBorderSize);
+}
+
 void draw_picker(PickerModel* m) {
     const float s = ui_host_scale();
-    centre_next_window(760.0f * s, 560.0f * s);
+    // In a window too low for the picker, it is at least as high as its
+    // title, the row of Up and a list of a whole row: the controls below
+    // the list scroll instead.
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const float title_bar = ImGui::GetFontSize() + 2.0f * style.FramePadding.y;
+    centre_next_window(760.0f * s, 560.0f * s,
+                       title_bar + 2.0f * style.WindowPadding.y + ImGui::GetFrameHeight() + style.ItemSpacing.y +
+                           least_list_height());
     // Tab is the picker's own (list_keys_apply): ImGui's tabbing, which
     // would take it to the name field from anywhere, is off in the picker.
     if (!ImGui::Begin(m->title.c_str(), nullptr, kDialogFlags | ImGuiWindowFlags_NoNavInputs)) {
@@ -678,6 +791,14 @@ void draw_picker(PickerModel* m) {
     // what is opened keeps the names' own bytes.
     ImGui::TextUnformatted(ui_font_name(m->dir.c_str()).c_str());
     const float footer = ImGui::GetFrameHeightWithSpacing() * 3.0f;
+    // The list is never lower than a whole row: in a window too low for
+    // that the picker's other controls scroll below it instead. The
+    // picker's own window is kept at least as high as the whole picker with
+    // such a list (and the margin around it, dialog_span's).
+    const float least_list = least_list_height();
+    const float list_room = ImGui::GetContentRegionAvail().y - footer;
+    if (ui_host_dialog_active())
+        ui_host_dialog_least_height(static_cast<int>(std::ceil(ImGui::GetWindowHeight() - list_room + least_list + 20.0f)));
     int activate = -1;
     const char* name_label = m->folder_mode ? "Folder" : "File name";
     const ImGuiID name_id = ImGui::GetID(name_label);
@@ -686,7 +807,9 @@ void draw_picker(PickerModel* m) {
     int tab_waits = 0;   // a Tab from the name field acts once the field is drawn
     const bool list_keys = s_list.place == kPlaceList;
     if (list_keys) ImGui::PushStyleColor(ImGuiCol_Border, ImGui::GetStyleColorVec4(ImGuiCol_Text));
-    const bool list_shown = ImGui::BeginChild("entries", ImVec2(0, -footer), true, ImGuiWindowFlags_NoNavInputs);
+    bool bring_list = false;   // the choice moved: the list is brought into view
+    const bool list_shown =
+        ImGui::BeginChild("entries", ImVec2(0, std::max(list_room, least_list)), true, ImGuiWindowFlags_NoNavInputs);
     if (list_keys) ImGui::PopStyleColor();
     if (list_shown) {
         // A click gives the list the keys or takes them away (the name
@@ -711,11 +834,16 @@ void draw_picker(PickerModel* m) {
             s_list.view_height = ImGui::GetWindowHeight();
             if (m->selected >= 0) s_list.scroll_to_choice = 1;
         }
+        bring_list = s_list.scroll_to_choice != 0;
+        // While the keys lead the list, a pointer resting over a row lights
+        // it not: the chosen row is the only one drawn apart.
+        const bool pointer_lights = !(list_keys && s_list.keys_lead);
         for (size_t i = 0; i < m->entries.size() && !m->done; ++i) {
             const PickerEntry& e = m->entries[i];
             const std::string label = ui_font_name((e.is_dir ? "[" + e.name + "]" : e.name).c_str());
             ImGui::PushID(static_cast<int>(i));
-            if (name_row(label, m->selected == static_cast<int>(i), ImGuiSelectableFlags_AllowDoubleClick)) {
+            if (name_row(label, m->selected == static_cast<int>(i), pointer_lights,
+                         ImGuiSelectableFlags_AllowDoubleClick)) {
                 choose_row(m, static_cast<int>(i));
                 if (ImGui::IsMouseDoubleClicked(0)) activate = static_cast<int>(i);
             }
@@ -727,6 +855,11 @@ void draw_picker(PickerModel* m) {
         }
     }
     ImGui::EndChild();
+    // A picker that scrolls (too low for all of it) brings the list into
+    // view as the list takes the keys and as they move its choice; the
+    // wheel scrolls the picker as before in between.
+    if (list_keys && (bring_list || !s_list.list_had_keys)) ImGui::ScrollToItem(ImGuiScrollFlags_KeepVisibleEdgeY);
+    s_list.list_had_keys = list_keys ? 1 : 0;
     if (activate >= 0) picker_model_activate(m, activate);
     ImGui::SetNextItemWidth(-260.0f * s);
     // A path can be typed at once: the name field has the keyboard first.
@@ -1147,12 +1280,13 @@ void picker_model_list(PickerModel* m) {
         if (name.empty() || name[0] == '.') continue;
         std::error_code type_ec;
         if (it->is_directory(type_ec)) {
-            dirs.push_back({name, 1});
+            dirs.push_back({name, 1, name_key(name)});
         } else if (!m->folder_mode && matches_filter(m, name)) {
-            files.push_back({name, 0});
+            files.push_back({name, 0, name_key(name)});
         }
     }
-    auto by_name = [](const PickerEntry& a, const PickerEntry& b) { return picker_name_less(a.name, b.name); };
+    // Each name folded once, as it is read (picker_name_less's order).
+    auto by_name = [](const PickerEntry& a, const PickerEntry& b) { return key_less(a.key, a.name, b.key, b.name); };
     std::sort(dirs.begin(), dirs.end(), by_name);
     std::sort(files.begin(), files.end(), by_name);
     m->entries = std::move(dirs);

@@ -365,9 +365,17 @@ void context_destroy(ImGuiContext* context, int gl_ready) {
 // would stay, for ImGui, where the last button press was, and keep the item
 // there (a label of the bar) drawn as under the pointer. While the pointer
 // is over the window its position there is current.
+//
+// A pointer that has left the window (and drags nothing out of it) is over
+// nothing of it: the desktop-wide position, stale as above, would keep the
+// item it left drawn as under it.
 void pointer_from_window(ImGuiIO* io) {
     SDL_Window* window = s_host.dialog_window ? s_host.dialog_window : s_host.window;
-    if (!window || SDL_GetMouseFocus() != window || !ImGui::IsMousePosValid(&io->MousePos)) return;
+    if (!window || !ImGui::IsMousePosValid(&io->MousePos)) return;
+    if (SDL_GetMouseFocus() != window) {
+        if (!ImGui::IsAnyMouseDown()) io->MousePos = ImVec2(-FLT_MAX, -FLT_MAX);
+        return;
+    }
     int x = 0, y = 0;
     SDL_GetMouseState(&x, &y);
     io->MousePos = ImVec2(static_cast<float>(x), static_cast<float>(y));
@@ -769,6 +777,13 @@ void ui_host_dialog_fit(int width, int height) {
     const int outer_h = height + borders[0] + borders[2];
     SDL_SetWindowPosition(s_host.dialog_window, usable.x + (usable.w - outer_w) / 2 + borders[1],
                           usable.y + (usable.h - outer_h) / 2 + borders[0]);
+}
+
+void ui_host_dialog_least_height(int height) {
+    if (!s_host.dialog_window || height <= 0) return;
+    int w = 0, h = 0;
+    SDL_GetWindowMinimumSize(s_host.dialog_window, &w, &h);
+    if (h != height) SDL_SetWindowMinimumSize(s_host.dialog_window, std::max(w, 1), height);
 }
 
 namespace {

@@ -103,6 +103,10 @@ int ui_host_dialog_active();
 // shown alone gets a window of its size), within the usable area of its
 // display and in its middle; nothing without one.
 void ui_host_dialog_fit(int width, int height);
+// The least height the dialog window of its own may be made (by the user
+// or a window manager), in window units; its least width stays. Nothing
+// without such a window.
+void ui_host_dialog_least_height(int height);
 // The room the dialog window of its own has on its display: the display's
 // usable area (without the panels a desktop keeps), less the window's
 // frame, in window units. 0 without such a window or area.
