@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/scratch_folder.h"
+
 struct MusicScratch {
     std::string path;
     MusicScratch() {
-        char pattern[] = "/tmp/qvr1_music_XXXXXX";
-        const char* made = mkdtemp(pattern);
-        path = made ? made : "/tmp";
+        path = scratch_folder_make("qvr1_music_");
     }
     ~MusicScratch() {
         std::error_code ec;
-        std::filesystem::remove_all(path, ec);
+        if (!path.empty()) std::filesystem::remove_all(path, ec);
     }
     std::string operator/(const std::string& name) const { return path + "/" + name; }
 };
