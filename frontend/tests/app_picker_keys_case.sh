@@ -62,7 +62,7 @@ exe=$1 cart=$2 work=$3 mode=$4
 [[ "$exe" == /* ]] || exe="$PWD/$exe"
 
 # The window helpers: xvfb_rerun, xdo, wait_for, found_window, window_shown,
-# click_game, wait_exit, case_environment, menu_quit, case_folder (dir,
+# picker_shown, run_windows, click_game, wait_exit, case_environment, menu_quit, case_folder (dir,
 # pid, log, fail).
 source "$(dirname "$0")/support/xvfb_window_helpers.sh"
 xvfb_rerun PICKER_KEYS_INNER "$@"
@@ -125,7 +125,7 @@ picker_in() {
   xdo key r
   sleep 0.2
   xdo key Return
-  sleep 0.8
+  picker_shown
   xdo type --delay 10 "$1"
   xdo key Return
   sleep 0.8
@@ -276,7 +276,7 @@ mkdir "$dir/user"
 pid=$!
 wait_for 20 "the start-up picker" found_window
 xdo windowfocus --sync "$window" 2>/dev/null || true
-sleep 0.8
+picker_shown
 eval "$(xdo getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')"
 column=$((WIDTH / 2))
 xdo key Tab
@@ -316,7 +316,7 @@ opened_size() {
 cartridge_picker() {
   click_game
   keys r Return
-  sleep 0.6
+  picker_shown
 }
 for ((try = 1; try <= 2; try++)); do
   cartridge_picker
@@ -406,12 +406,14 @@ for how in "carts/sub:Tab BackSpace shift+Tab:cart.sfc" "carts/sub:Tab BackSpace
   pid=$!
   wait_for 20 "the start-up picker" found_window
   xdo windowfocus --sync "$window" 2>/dev/null || true
-  sleep 0.8
+  picker_shown
   # shellcheck disable=SC2086
   keys $list
   [ -n "$typed" ] && xdo type --delay 20 "$typed"
   keys Return
+  wait_seen=run_windows
   wait_for 20 "the game's window after $list${typed:+, $typed} and Return in the start-up picker (in $start)" game_window
+  wait_seen=""
   menu_quit
 done
 echo "picker keys: Tab, Shift+Tab, letters and BackSpace chose and opened the names they lead to, and Tab reached the file type, Open, Cancel and Up, in the cartridge picker (2 of 2), the archive picker (2 of 2) and the start-up picker (1 of 1 each, ж and U+1F601 among names in several scripts too)"
