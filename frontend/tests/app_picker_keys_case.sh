@@ -409,7 +409,17 @@ for how in "carts/sub:Tab BackSpace shift+Tab:cart.sfc" "carts/sub:Tab BackSpace
   picker_shown
   # shellcheck disable=SC2086
   keys $list
-  [ -n "$typed" ] && xdo type --delay 20 "$typed"
+  if [ "$list" = Tab ] && pictures; then
+    # The letter goes to the list: it waits for the list to have the keys,
+    # and Return for the row the letter chose.
+    wait_seen=list_seen
+    wait_for 10 "the list to take the keys after Tab (in $start)" list_has_keys
+    xdo type --delay 20 "$typed"
+    wait_for 10 "a row chosen in the list after Tab and $typed (in $start)" list_row_chosen
+    wait_seen=""
+  elif [ -n "$typed" ]; then
+    xdo type --delay 20 "$typed"
+  fi
   keys Return
   wait_seen=run_windows
   wait_for 20 "the game's window after $list${typed:+, $typed} and Return in the start-up picker (in $start)" game_window

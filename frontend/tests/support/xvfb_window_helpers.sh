@@ -46,25 +46,26 @@ wait_for() {
 # (ImageMagick's import missing).
 pixels() {
   command -v import >/dev/null || return 1
-  import -window "$window" -crop "${3}x${4}+$1+$2" +repage txt:- 2>/dev/null |
+  import -window "$window" -crop "${3}x${4}+$1+$2" +repage -depth 8 txt:- 2>/dev/null |
     awk 'NR > 1 { c = $0; sub(/.*#/, "", c); print toupper(substr(c, 1, 6)) }'
 }
 # pictures: whether the window's pictures can be read (pixels).
 pictures() { command -v import >/dev/null; }
+# near(A, B): an awk function, whether two RRGGBB colours are within 3 per
+# channel; the conditions below read pixels with it.
+near_awk='
+  function digit(c, i) { return index("0123456789ABCDEF", substr(c, i, 1)) - 1 }
+  function channel(c, i) { return digit(c, i) * 16 + digit(c, i + 1) }
+  function near(a, b, i, d) {
+    for (i = 1; i <= 5; i += 2) { d = channel(a, i) - channel(b, i); if (d > 3 || d < -3) return 0 }
+    return 1
+  }'
 # drawn_in X Y W H COLOUR...: whether nine in ten pixels of that part of
-# the window are of the COLOURs (each channel within 20 of one of them: the
-# presenters' colour passes move the UI's colours by up to 15, as from
-# #414150 to #414141, while the picture's black stays 28 or more away).
+# the window are of the COLOURs (each channel within 3 of one of them).
 drawn_in() {
   local x=$1 y=$2 w=$3 h=$4
   shift 4
-  pixels "$x" "$y" "$w" "$h" | awk -v want="$*" -v n=$((w * h)) '
-    function channel(c, i) { return (index("0123456789ABCDEF", substr(c, i, 1)) - 1) * 16 + \
-                                    index("0123456789ABCDEF", substr(c, i + 1, 1)) - 1 }
-    function near(a, b, i, d) {
-      for (i = 1; i <= 5; i += 2) { d = channel(a, i) - channel(b, i); if (d > 20 || d < -20) return 0 }
-      return 1
-    }
+  pixels "$x" "$y" "$w" "$h" | awk -v want="$*" -v n=$((w * h)) "$near_awk"'
     BEGIN { m = split(want, c, " ") }
     { for (i = 1; i <= m; i++) if (near($1, c[i])) { k++; break } }
     END { exit !(n > 0 && k * 10 >= n * 9) }'
@@ -251,6 +252,40 @@ pick_in_picker() {
   xdo type --delay 30 "$1"
   sleep 0.3
   keys Return
+}
+# list_state: what a picker's list at the window's centre shows, read down
+# the window's middle column: "keys" or "no-keys" by the colour of the
+# list's frame above its longest run of list background (#EBEBF0 while the
+# list has the keys, #464852 else), then "chosen" where a row of it is
+# drawn in the highlight (#414150), else "none". Colours within 3 per
+# channel, as drawn_in takes them.
+list_state() {
+  local WIDTH HEIGHT
+  eval "$(xdo getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')"
+  pixels $((WIDTH / 2)) 0 1 "$HEIGHT" | awk "$near_awk"'
+    { c[NR] = $1 }
+    END {
+      # The list: the longest run of background and highlight rows.
+      best = 0; start = 0
+      for (y = 1; y <= NR + 1; y++) {
+        inside = y <= NR && (near(c[y], "1C1D21") || near(c[y], "414150"))
+        if (inside && !run) { run = 1; from = y }
+        if (!inside && run) { run = 0; if (y - from > best) { best = y - from; start = from } }
+      }
+      if (!best) { print "no-list none"; exit }
+      frame = start > 1 && near(c[start - 1], "EBEBF0") ? "keys" : "no-keys"
+      chosen = "none"
+      for (y = start; y < start + best; y++) if (near(c[y], "414150")) chosen = "chosen"
+      print frame, chosen
+    }'
+}
+# list_has_keys, list_row_chosen: conditions for wait_for on list_state.
+list_has_keys() { [[ "$(list_state)" == "keys "* ]]; }
+list_row_chosen() { [[ "$(list_state)" == *" chosen" ]]; }
+list_seen() {
+  local WIDTH HEIGHT
+  eval "$(xdo getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')"
+  echo "the list showed: $(list_state); $(colours_seen $((WIDTH / 2)) 0 1 "$HEIGHT")"
 }
 # run_windows: the titles of the windows the run ($pid) shows, for a
 # failure's words.
