@@ -8,13 +8,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include "tests/support/scratch_folder.h"
 
 namespace {
 struct FuzzFile {
-    char folder[256];
+    std::string folder;
     int fd = -1;
-    char path[320];
-    char named[512];
+    std::string path;
+    std::string named;
 };
 FuzzFile g_file;
 
@@ -22,7 +24,7 @@ int remove_entry(const char* path, const struct stat*, int, struct FTW*) { retur
 
 void remove_folder() {
     if (g_file.fd >= 0) ::close(g_file.fd);
-    if (g_file.folder[0]) ::nftw(g_file.folder, remove_entry, 16, FTW_DEPTH | FTW_PHYS);
+    if (!g_file.folder.empty()) ::nftw(g_file.folder.c_str(), remove_entry, 16, FTW_DEPTH | FTW_PHYS);
 }
 
 void write_all(int fd, const uint8_t* data, size_t size) {
@@ -36,36 +38,36 @@ void write_all(int fd, const uint8_t* data, size_t size) {
 } // namespace
 
 const char* fuzz_folder() {
-    if (!g_file.folder[0]) {
-        const char* tmp = std::getenv("TMPDIR");
-        std::snprintf(g_file.folder, sizeof g_file.folder, "%s/qvr1_fuzz_XXXXXX", tmp && tmp[0] ? tmp : "/tmp");
-        if (!mkdtemp(g_file.folder)) {
-            std::fprintf(stderr, "fuzz: cannot create a folder from %s: %s\n", g_file.folder, std::strerror(errno));
+    if (g_file.folder.empty()) {
+        g_file.folder = scratch_folder_make("qvr1_fuzz_");
+        if (g_file.folder.empty()) {
+            std::fprintf(stderr, "fuzz: cannot create a folder in %s: %s\n", scratch_base().c_str(),
+                         std::strerror(errno));
             std::abort();
         }
         std::atexit(remove_folder);
     }
-    return g_file.folder;
+    return g_file.folder.c_str();
 }
 
 const char* fuzz_file_with(const uint8_t* data, size_t size) {
     if (g_file.fd < 0) {
-        std::snprintf(g_file.path, sizeof g_file.path, "%s/input", fuzz_folder());
-        g_file.fd = ::open(g_file.path, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        g_file.path = std::string(fuzz_folder()) + "/input";
+        g_file.fd = ::open(g_file.path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (g_file.fd < 0) std::abort();
     }
     if (ftruncate(g_file.fd, 0) != 0) std::abort();
     write_all(g_file.fd, data, size);
-    return g_file.path;
+    return g_file.path.c_str();
 }
 
 const char* fuzz_folder_file(const char* name, const uint8_t* data, size_t size) {
-    std::snprintf(g_file.named, sizeof g_file.named, "%s/%s", fuzz_folder(), name);
-    const int fd = ::open(g_file.named, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    g_file.named = std::string(fuzz_folder()) + "/" + name;
+    const int fd = ::open(g_file.named.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) std::abort();
     write_all(fd, data, size);
     ::close(fd);
-    return g_file.named;
+    return g_file.named.c_str();
 }
 
 void fuzz_require_absent(const char* target, std::initializer_list<const char*> names) {

@@ -4,19 +4,20 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "fuzz_file.h"
 #include "music/music_pack_import.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 const char* user_dir() {
-    static char path[256] = {0};
-    if (!path[0]) {
-        const char* tmp = std::getenv("TMPDIR");
-        std::snprintf(path, sizeof path, "%s/qvr1_fuzz_user_XXXXXX", tmp && tmp[0] ? tmp : "/tmp");
-        if (!mkdtemp(path)) std::abort();
+    static std::string path;
+    if (path.empty()) {
+        path = scratch_folder_make("qvr1_fuzz_user_");
+        if (path.empty()) std::abort();
     }
-    return path;
+    return path.c_str();
 }
 }  // namespace
 

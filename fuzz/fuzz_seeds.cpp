@@ -33,6 +33,7 @@
 #include "synthetic_machine.h"
 #include "snes/ppu/ws_cache/ws_layer_cache.h"
 #include "stream_state.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -448,7 +449,7 @@ int main(int argc, char** argv) {
 
     // Snapshot images of every readable version, of the machine the target
     // brings up.
-    if (!synthetic_machine_up("/tmp", 3)) return 1;
+    if (!synthetic_machine_up(scratch_base().c_str(), 3)) return 1;
     synthetic_snapshot(kSnapshotVersion); // the first save settles the E flag
     for (const char* target : {"fuzz_snapshot_load", "fuzz_snapshot_run"}) {
         const std::string snap = root + "/" + target;

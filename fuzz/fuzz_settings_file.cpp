@@ -12,6 +12,7 @@
 #include "fuzz_file.h"
 #include "settings/settings_file.h"
 #include "settings/settings_model.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -36,11 +37,9 @@ void check_ranges(const HostSettings& s, const ControlsConfig& c) {
 const char* write_scratch(const uint8_t* data, size_t size) {
     static std::string path;
     if (path.empty()) {
-        const char* tmp = std::getenv("TMPDIR");
-        path = std::string(tmp && tmp[0] ? tmp : "/tmp") + "/qvr1_fuzz_ini_XXXXXX";
-        int fd = mkstemp(path.data());
-        if (fd < 0) std::abort();
-        close(fd);
+        const std::string folder = scratch_folder_make("qvr1_fuzz_ini_");
+        if (folder.empty()) std::abort();
+        path = folder + "/windows.ini";
     }
     FILE* f = std::fopen(path.c_str(), "wb");
     if (!f || std::fwrite(data, 1, size, f) != size) std::abort();

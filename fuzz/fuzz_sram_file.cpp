@@ -8,8 +8,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "sram_file.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 bool put_file(const char* path, const uint8_t* data, size_t size) {
@@ -24,14 +26,13 @@ namespace {
 // The reader works on "saves/save.srm" in the working directory: each input
 // runs in a folder of its own and the caller's folder comes back after it,
 // so that inputs named by relative paths (a replay of a finding) still open.
-char g_dir[256];
+std::string g_dir;
 int g_caller_dir = -1;
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    const char* tmp = std::getenv("TMPDIR");
-    std::snprintf(g_dir, sizeof g_dir, "%s/qvr1_fuzz_sram_XXXXXX", tmp && *tmp ? tmp : "/tmp");
-    if (!::mkdtemp(g_dir)) std::abort();
+    g_dir = scratch_folder_make("qvr1_fuzz_sram_");
+    if (g_dir.empty()) std::abort();
     g_caller_dir = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (g_caller_dir < 0) std::abort();
     return 0;
@@ -40,7 +41,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 static int run_one(const uint8_t* data, size_t size);
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (::chdir(g_dir) != 0) std::abort();
+    if (::chdir(g_dir.c_str()) != 0) std::abort();
     const int result = run_one(data, size);
     if (::fchdir(g_caller_dir) != 0) std::abort();
     return result;

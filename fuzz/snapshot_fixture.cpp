@@ -9,6 +9,7 @@
 #include "runtime.h"
 #include "savestate.h"
 #include "synthetic_machine.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -29,8 +30,7 @@ void snapshot_fixture_up() {
     // The loaders report refused files on stdout.
     const int quiet = ::open("/dev/null", O_WRONLY);
     if (quiet >= 0) ::dup2(quiet, 1);
-    const char* tmp = std::getenv("TMPDIR");
-    if (!synthetic_machine_up(tmp && *tmp ? tmp : "/tmp", 3)) std::abort();
+    if (!synthetic_machine_up(scratch_base().c_str(), 3)) std::abort();
     save_into(&g.baseline); // the first save settles the E flag as saves keep it
     save_into(&g.baseline);
 }

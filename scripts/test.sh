@@ -74,6 +74,9 @@ status=0
 # temporary folder: the tests get an empty one of their own.
 before=$(mktemp)
 test_tmp=$(mktemp -d)
+# Open to other users to search, as /tmp is: the cases that run a check as
+# another user (root's tests run some as "nobody") reach their files in it.
+chmod 755 "$test_tmp"
 trap 'rm -f "$before"; rm -rf "$test_tmp"' EXIT
 export TMPDIR="$test_tmp" TEST_TMPDIR="$test_tmp"
 echo "== tests =="

@@ -17,6 +17,7 @@
 #include "settings/settings_file.h"
 #include "ui/settings_window.h"
 #include "ui/ui_app.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -26,10 +27,8 @@ constexpr int kAssistSwitch = 3300;
 class AppAssistSwitch : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string pattern = std::string(tmp && tmp[0] ? tmp : "/tmp") + "/app_assist_switch_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
+        dir_ = scratch_folder_make("app_assist_switch_");
+        ASSERT_FALSE(dir_.empty());
         ini_ = dir_ + "/windows.ini";
         saved_ = g_controls;
         // The program's link: the switch is the frame loop's.

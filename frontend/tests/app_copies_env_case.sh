@@ -39,7 +39,7 @@ set -uo pipefail
 exe=$1 cart=$2 work=$3 row=${4:-}
 
 # The window helpers: xvfb_rerun, xdo, wait_for, title, found_window,
-# window_shown, click_game.
+# window_shown, click_game, picker_shown.
 source "$(dirname "$0")/support/xvfb_window_helpers.sh"
 xvfb_rerun COPIES_ENV_INNER "$@"
 
@@ -108,6 +108,7 @@ change_rom() {
   local first=$pid i copy=""
   click_game
   at 79 79
+  picker_shown
   xdo type --delay 30 "$1"
   sleep 0.3
   keys Return
@@ -222,12 +223,13 @@ STAND_IN
   [ "$code" = 0 ] || fail "the run ended with $code, expected 0"
   : >"$dir/go"
   for ((i = 0; i < 50; i++)); do [ -e "$dir/stand-in-alive" ] && break; sleep 0.1; done
-  [ -e "$dir/stand-in-alive" ] || fail "the stand-in did not live on: the SIGINTs to the run's process group reached it"
+  [ -e "$dir/stand-in-alive" ] || fail "the stand-in said nothing of living on within 5 s of being told to go on"
 
   step="Change ROM, SIGINT to the run's process group"
   job_run "$dir/user-change" "$dir/change.log"
   click_game
   at 79 79
+  picker_shown
   xdo type --delay 30 two.sfc
   sleep 0.3
   xdo key Return
@@ -238,7 +240,7 @@ STAND_IN
   pid=""
   [ "$code" = 0 ] || fail "the run ended with $code after Change ROM, expected 0"
   copy=$(pgrep -f "^$dir/bin/qvr1recomp $start/two.sfc\$" | head -n 1)
-  [ -n "$copy" ] || fail "no copy on $start/two.sfc lived on: the SIGINTs to the run's process group reached it"
+  [ -n "$copy" ] || fail "no copy on $start/two.sfc was running once the run had ended with 0 ($change_shots SIGINTs to its process group)"
   pid=$copy
   wait_for 20 "the copy's window" found_window
   kill -TERM "$copy"

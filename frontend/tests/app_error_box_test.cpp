@@ -24,6 +24,8 @@
 #include "savestate.h"
 #include "util/env.h"
 #include "wram_dump.h"
+#include "tests/support/long_folder.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -128,20 +130,6 @@ namespace {
 
 size_t rows_of(const std::string& text) { return static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1; }
 
-// A folder of the test's own, gone when it ends.
-struct ScratchFolder {
-    std::string path;
-    ScratchFolder() {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string pattern = std::string(tmp && tmp[0] ? tmp : "/tmp") + "/qvr1_box_text_XXXXXX";
-        if (::mkdtemp(pattern.data())) path = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        if (!path.empty()) std::filesystem::remove_all(path, ignored);
-    }
-};
-
 // The "WRAM dump setup failed" box as start-up builds it, for a dump of
 // frames 16-18 to path (and of the ranges given, when not null).
 HostBoxText wram_dump_box(const std::string& path, const char* ranges = nullptr) {
@@ -168,7 +156,7 @@ HostBoxText wram_dump_box(const std::string& path, const char* ranges = nullptr)
 // path with an "x" there, while the line on standard error keeps the path's
 // bytes and the box's own paragraphs keep their breaks.
 TEST_F(ErrorBoxTest, EveryBoxQuotingAPathHasTheRowsOfItsParagraphs) {
-    ScratchFolder scratch;
+    const ScratchFolder scratch("qvr1_box_text_");
     ASSERT_FALSE(scratch.path.empty());
     char cwd[4096];
     ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
@@ -263,20 +251,29 @@ TEST_F(ErrorBoxTest, EveryBoxQuotingAPathHasTheRowsOfItsParagraphs) {
 // below the link; the reason stays in the words, never cut. Names of 730
 // to 1,500 bytes.
 TEST_F(ErrorBoxTest, TheStartUpBoxesGiveTheirNamesAsPlaces) {
-    ScratchFolder scratch;
+    const ScratchFolder scratch("qvr1_box_text_");
     ASSERT_FALSE(scratch.path.empty());
     char cwd[4096];
     ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
     const std::string here = cwd;
-    const auto deep = [&](const char* name, size_t bytes) {
-        std::string folder = scratch.path + "/" + name;
-        while (folder.size() < bytes) folder += "/" + std::string(100, 'f');
-        std::filesystem::create_directories(folder);
-        return folder;
+    // The missing dump's path is 740 bytes whatever the scratch folder's
+    // name: the dump takes a path of fewer than its 768 bytes.
+    constexpr size_t kMissingBytes = 740;
+    static_assert(kMissingBytes < sizeof(WramDumpState{}.payload_path));
+    const std::string tail = "/missing/dump.bin";
+    if (scratch.path.size() + 2 + 2 + tail.size() > kMissingBytes)
+        GTEST_SKIP() << "the scratch folder's name (" << scratch.path.size()
+                     << " bytes) leaves no room for a dump path of " << kMissingBytes << " bytes under it";
+    // A folder of `bytes` bytes under scratch/NAME.
+    const auto folder_of = [&](const char* name, size_t bytes) {
+        const std::string top = scratch.path + "/" + name;
+        return ::mkdir(top.c_str(), 0755) == 0 ? long_folder(top, bytes) : std::string();
     };
-    const std::string missing = deep("w", 700) + "/missing/dump.bin";
-    const std::string relative_in = deep("r", 1500);
-    const std::string user_link = deep("u", 200) + "/user";
+    const std::string missing = folder_of("w", kMissingBytes - tail.size()) + tail;
+    ASSERT_EQ(missing.size(), kMissingBytes) << missing;
+    const std::string relative_in = folder_of("r", 1500);
+    ASSERT_EQ(relative_in.size(), 1500u) << relative_in;
+    const std::string user_link = folder_of("u", 0) + "/user";
     const std::string gone = "/media/me/" + std::string(1490, 'S');
     ASSERT_EQ(::symlink(gone.c_str(), user_link.c_str()), 0);
     struct Case {

@@ -76,7 +76,7 @@ exe=$1 cart=$2 work=$3 mode=$4
 [[ "$exe" == /* ]] || exe="$PWD/$exe"
 
 # The window helpers: xvfb_rerun, xdo, wait_for, found_window, window_shown,
-# click_game, wait_exit, case_environment, menu_quit, case_folder (dir,
+# picker_shown, run_windows, click_game, wait_exit, case_environment, menu_quit, case_folder (dir,
 # pid, log, fail).
 source "$(dirname "$0")/support/xvfb_window_helpers.sh"
 xvfb_rerun PICKER_KEYS_INNER "$@"
@@ -141,7 +141,7 @@ picker_in() {
   xdo key r
   sleep 0.2
   xdo key Return
-  sleep 0.8
+  picker_shown
   xdo type --delay 10 "$1"
   xdo key Return
   sleep 0.8
@@ -156,7 +156,7 @@ start_up_picker() {
   pid=$!
   wait_for 20 "the start-up picker" found_window
   xdo windowfocus --sync "$window" 2>/dev/null || true
-  sleep 0.8
+  picker_shown
   eval "$(xdo getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')"
   column=$((WIDTH / 2))
 }
@@ -424,7 +424,7 @@ opened_size() {
 cartridge_picker() {
   click_game
   keys r Return
-  sleep 0.6
+  picker_shown
 }
 for ((try = 1; try <= 2; try++)); do
   cartridge_picker
@@ -511,9 +511,21 @@ for how in "carts/sub:Tab BackSpace shift+Tab:cart.sfc" "carts/sub:Tab BackSpace
   start_up_picker "$start"
   # shellcheck disable=SC2086
   keys $list
-  [ -n "$typed" ] && xdo type --delay 20 "$typed"
+  if [ "$list" = Tab ] && pictures; then
+    # The letter goes to the list: it waits for the list to have the keys,
+    # and Return for the row the letter chose.
+    wait_seen=list_seen
+    wait_for 10 "the list to take the keys after Tab (in $start)" list_has_keys
+    xdo type --delay 20 "$typed"
+    wait_for 10 "a row chosen in the list after Tab and $typed (in $start)" list_row_chosen
+    wait_seen=""
+  elif [ -n "$typed" ]; then
+    xdo type --delay 20 "$typed"
+  fi
   keys Return
+  wait_seen=run_windows
   wait_for 20 "the game's window after $list${typed:+, $typed} and Return in the start-up picker (in $start)" game_window
+  wait_seen=""
   menu_quit
 done
 echo "picker keys: Tab, Shift+Tab, letters and BackSpace chose and opened the names they lead to, and Tab reached the file type, Open, Cancel and Up, in the cartridge picker (2 of 2), the archive picker (2 of 2) and the start-up picker (1 of 1 each, ж and U+1F601 among names in several scripts, é and ς among names that fold alike, too)"

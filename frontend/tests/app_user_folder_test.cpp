@@ -16,6 +16,7 @@
 #include "app/user_folder.h"
 #include "settings/run_folder.h"
 #include "util/env.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -41,8 +42,8 @@ std::string make_temp_file(const std::string& folder, const char* name, time_t c
 }
 
 TEST(AppUserFolder, StartUpRemovesTheWritersTemporaryFilesOnly) {
-    char tmpl[] = "/tmp/qvr1_user_folder_XXXXXX";
-    ASSERT_NE(::mkdtemp(tmpl), nullptr);
+    const std::string tmpl = scratch_folder_make("qvr1_user_folder_");
+    ASSERT_FALSE(tmpl.empty());
     const std::string dir = tmpl;
     ASSERT_EQ(::mkdir((dir + "/saves").c_str(), 0777), 0);
     const time_t now = std::time(nullptr);
@@ -84,8 +85,8 @@ TEST(AppUserFolder, StartUpRemovesTheWritersTemporaryFilesOnly) {
 // A settings file that is a symbolic link is written beside its target: the
 // writer's temporary files there go too, and nothing else beside it.
 TEST(AppUserFolder, TemporaryFilesBesideALinksTargetGo) {
-    char tmpl[] = "/tmp/qvr1_user_folder_XXXXXX";
-    ASSERT_NE(::mkdtemp(tmpl), nullptr);
+    const std::string tmpl = scratch_folder_make("qvr1_user_folder_");
+    ASSERT_FALSE(tmpl.empty());
     const std::string dir = tmpl;
     ASSERT_EQ(::mkdir((dir + "/user").c_str(), 0777), 0);
     ASSERT_EQ(::mkdir((dir + "/elsewhere").c_str(), 0777), 0);
@@ -110,8 +111,8 @@ TEST(AppUserFolder, TemporaryFilesBesideALinksTargetGo) {
 // temporary files of that one name go, beside it and beside a link's target,
 // when they are older than the start; the user's files beside it stay.
 TEST(AppUserFolder, TheFinalSnapshotsTemporaryFilesGo) {
-    char tmpl[] = "/tmp/qvr1_user_folder_XXXXXX";
-    ASSERT_NE(::mkdtemp(tmpl), nullptr);
+    const std::string tmpl = scratch_folder_make("qvr1_user_folder_");
+    ASSERT_FALSE(tmpl.empty());
     const std::string dir = tmpl;
     ASSERT_EQ(::mkdir((dir + "/out").c_str(), 0777), 0);
     ASSERT_EQ(::mkdir((dir + "/target").c_str(), 0777), 0);
@@ -142,8 +143,8 @@ TEST(AppUserFolder, TheFinalSnapshotsTemporaryFilesGo) {
 // directory, with a notice naming both folders and why; one that can is
 // made and entered.
 TEST(AppUserFolder, EnteringMakesTheFolderOrSaysWhereTheRunStays) {
-    char tmpl[] = "/tmp/qvr1_user_folder_XXXXXX";
-    ASSERT_NE(::mkdtemp(tmpl), nullptr);
+    const std::string tmpl = scratch_folder_make("qvr1_user_folder_");
+    ASSERT_FALSE(tmpl.empty());
     const std::string dir = tmpl;
     char cwd[4096];
     ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);

@@ -382,6 +382,9 @@ std::string import_message_as_user(const Import& im, std::string* user_named) {
 // The folder that cannot be made is named with the reason, after the words
 // the player has always seen.
 TEST(MusicImport, NoPrivateFolderNamesTheFolderAndWhy) {
+    if (geteuid() == 0 && !scratch_open_to_others(scratch_base() + "/x"))
+        GTEST_SKIP() << "the temporary folder " << scratch_base()
+                     << " is closed to other users, as whom this case imports (it runs as root)";
     struct Case {
         const char* what;
         // Makes what stands at packs; returns the words after its name.

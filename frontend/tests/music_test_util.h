@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
-// A folder of its own under the test's TMPDIR (/tmp without one), by its
+#include "tests/support/scratch_folder.h"
+
+// A folder of its own under the test's TMPDIR (scratch_folder_make), by its
 // full name as the system resolves it; removed with what it holds. Where
 // none can be made, path names a folder that is not there (what a test
 // makes in it fails).
@@ -16,15 +18,15 @@ struct MusicScratch {
     std::string path;
     bool made = false;
     MusicScratch() {
-        const char* tmp = std::getenv("TMPDIR");
-        path = std::string(tmp && *tmp ? tmp : "/tmp") + "/qvr1_music_XXXXXX";
-        std::string pattern = path;
-        if (mkdtemp(pattern.data())) {
-            made = true;
-            char* real = realpath(pattern.c_str(), nullptr);
-            path = real ? real : pattern;
-            std::free(real);
+        std::string folder = scratch_folder_make("qvr1_music_");
+        if (folder.empty()) {
+            path = scratch_base() + "/qvr1_music_not_made";
+            return;
         }
+        made = true;
+        char* real = realpath(folder.c_str(), nullptr);
+        path = real ? real : folder;
+        std::free(real);
     }
     ~MusicScratch() {
         std::error_code ec;

@@ -35,6 +35,7 @@
 #include "settings/host_settings.h"
 #include "snapshot_hooks.h"
 #include "ws_geometry.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -114,9 +115,7 @@ std::vector<uint8_t> counting_image() {
 }
 
 std::string make_temp_dir() {
-    char tmpl[] = "/tmp/qvr1_rewind_XXXXXX";
-    const char* dir = mkdtemp(tmpl);
-    return dir ? dir : "";
+    return scratch_folder_make("qvr1_rewind_");
 }
 
 struct RewindMachineTest : ::testing::Test {
@@ -347,8 +346,25 @@ TEST_F(RewindMachineTest, SlotsFailuresAndTheRecorder) {
     g_host_settings.state_slot = 2;
     quick_load();
     EXPECT_STREQ(g_host.status_text, "loaded slot3.state");
+    testing::internal::CaptureStderr();
     repro_export();
-    EXPECT_EQ(std::string(g_host.status_text).rfind("repro: " + dir + "/recorder/", 0), 0u) << g_host.status_text;
+    const std::string said = testing::internal::GetCapturedStderr();
+    // Standard error names the bundle whole; the status line too where it
+    // has room, else the recorder's folder cut before the bundle's own name.
+    const std::string head = "repro: " + dir + "/recorder";
+    const size_t at = said.find(head + "/");
+    ASSERT_NE(at, std::string::npos) << said;
+    const std::string line = said.substr(at, said.find('\n', at) - at);
+    const std::string status = g_host.status_text;
+    if (line.size() < sizeof g_host.status_text) {
+        EXPECT_EQ(status, line);
+    } else {
+        const std::string bundle = line.substr(head.size());  // "/<the bundle's own name>"
+        EXPECT_EQ(status.rfind("repro: ", 0), 0u) << status;
+        EXPECT_NE(status.find("..."), std::string::npos) << status;
+        EXPECT_TRUE(status.size() >= bundle.size() && status.compare(status.size() - bundle.size(), bundle.size(), bundle) == 0)
+            << status << " does not end with " << bundle;
+    }
     flight_recorder_set_snapshot_writer([](uint8_t*, size_t) -> size_t { return 0; });
     quick_load();
     EXPECT_STREQ(g_host.status_text, "loaded; recorder reanchor failed: unable to size native snapshot");

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cstddef>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -25,6 +26,7 @@
 #include "settings/run_folder.h"
 #include "settings/settings_file.h"
 #include "settings/settings_model.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -39,8 +41,8 @@ struct SettingsFileTest : ::testing::Test {
     std::string ini;
 
     void SetUp() override {
-        char tmpl[] = "/tmp/qvr1_settings_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        const std::string tmpl = scratch_folder_make("qvr1_settings_");
+        ASSERT_FALSE(tmpl.empty());
         dir = tmpl;
         ini = dir + "/windows.ini";
         for (const char* name : kVariables) env_set(name, nullptr);
@@ -276,6 +278,9 @@ std::string failures_as_unprivileged(const std::function<void()>& checks) {
 // name another folder); a HOME in a folder the user may search but not
 // list is used.
 TEST_F(SettingsFileTest, AUserFolderThroughAFolderTheUserMayNotEnterIsRefused) {
+    if (geteuid() == 0 && !scratch_open_to_others(dir))
+        GTEST_SKIP() << "the temporary folder " << scratch_base()
+                     << " is closed to other users, as whom this case runs its checks (it runs as root)";
     const FolderVariablesKept kept;
     char cwd[4096];
     ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
@@ -1380,19 +1385,23 @@ void capture_places(const char* text, const TextNames* names) {
 }
 
 // The cartridge chosen while windows.ini is a link to a missing file, in a
-// user folder of 58 bytes, the cartridge's path 50 bytes: the status line
+// user folder of 58 bytes, the cartridge's path 50 bytes (or longer, under
+// a long temporary folder): the status line
 // (256 bytes) cuts what the link names first, then the user folder, then
 // the cartridge, and keeps every word, "does not exist" among them, for a
 // target of 60 bytes and of 202.
 TEST_F(SettingsRomPathTest, ACartridgeNotRememberedThroughADanglingLinkIsNamedWithTheReason) {
+    // Longer under a temporary folder whose name leaves no room for them.
+    const size_t user_bytes = std::max<size_t>(58, dir.size() + 8);
+    const size_t cartridge_bytes = std::max<size_t>(50, dir.size() + 13);
     std::string user = dir + "/user-";
-    while (user.size() < 58) user += 'u';
+    while (user.size() < user_bytes) user += 'u';
     std::string cartridge = dir + "/c-";
-    while (cartridge.size() < 50 - std::strlen("/game.sfc")) cartridge += 'c';
+    while (cartridge.size() < cartridge_bytes - std::strlen("/game.sfc")) cartridge += 'c';
     ASSERT_EQ(mkdir(user.c_str(), 0755), 0);
     ASSERT_EQ(mkdir(cartridge.c_str(), 0755), 0);
     cartridge += "/game.sfc";
-    ASSERT_EQ(cartridge.size(), 50u);
+    ASSERT_EQ(cartridge.size(), cartridge_bytes);
     write(cartridge, read(good));
     env_set("QVR1_USER_DIR", user.c_str());
     for (size_t length : {60, 202}) {
@@ -1521,6 +1530,9 @@ void check_unwritable_settings(const std::string& dir, const std::string& good) 
 }
 
 TEST_F(SettingsRomPathTest, AHiddenRunSaysForgottenOnlyOnceTheFileNoLongerHoldsThePath) {
+    if (geteuid() == 0 && !scratch_open_to_others(dir))
+        GTEST_SKIP() << "the temporary folder " << scratch_base()
+                     << " is closed to other users, as whom this case runs its checks (it runs as root)";
     ini_write_path("QVR1", (dir + "/gone.sfc").c_str());
     // As root, whom a folder's mode does not stop, the checks run as
     // "nobody" in a child process, with the test's folder opened for reading.

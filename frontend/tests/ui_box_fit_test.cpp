@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -32,6 +33,7 @@
 #include "ui/ui_app.h"
 #include "ui/ui_host.h"
 #include "ui_test_support.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -134,23 +136,34 @@ protected:
     SDL_GLContext context_ = nullptr;
 };
 
-// Runs inside with a working folder of 3,000 bytes under `top` (made here
-// and removed again, the working folder taken back); false when the
-// folders cannot be made or inside fails. The folder's name decides where
-// a box naming it wraps, and so how far the folder is cut.
+// The name of a folder of 3,000 bytes under `top`: folders of 200 "u"s
+// (the last one shorter).
+std::string long_folder_name(const std::string& top) {
+    std::string deep = top;
+    while (deep.size() < 3000) deep += "/" + std::string(std::min<size_t>(200, 3000 - deep.size()), 'u');
+    return deep;
+}
+
+// Runs inside with a working folder of 3,000 bytes under `top`, a new
+// folder of the test's own (made here and removed again, the working
+// folder taken back); false when the folders cannot be made or inside
+// fails. The folder's name decides where a box naming it wraps, and so how
+// far the folder is cut.
 bool in_long_folder(const std::string& top, const std::function<bool()>& inside) {
     char start[4096];
     if (!::getcwd(start, sizeof start)) return false;
-    std::string deep = top;
-    bool made = ::mkdir(top.c_str(), 0755) == 0 || errno == EEXIST;
-    while (made && deep.size() < 3000) {
-        deep += "/" + std::string(std::min<size_t>(200, 3000 - deep.size()), 'u');
-        made = ::mkdir(deep.c_str(), 0755) == 0 || errno == EEXIST;
+    const std::string deep = long_folder_name(top);
+    const std::string first = deep.substr(0, deep.find('/', top.size() + 1));  // the folder made in top
+    std::string part = top;
+    bool made = true;
+    while (made && part.size() < deep.size()) {
+        part = deep.substr(0, deep.find('/', part.size() + 1));
+        made = ::mkdir(part.c_str(), 0755) == 0;
     }
     made = made && ::chdir(deep.c_str()) == 0 && inside();
     const bool back = ::chdir(start) == 0;
     std::error_code ec;
-    std::filesystem::remove_all(top, ec);
+    std::filesystem::remove_all(first, ec);
     return made && back;
 }
 
@@ -161,6 +174,38 @@ bool relative_state_box(const std::string& top, HostBoxText* box) {
         *box = host_box_state_input("in.state", "does not exist");
         return true;
     });
+}
+
+// That box as a working folder named `folder` gives it, without the
+// folder: the text and the places of its names as the box of a relative
+// name has them (the name, then the folder it was looked for in, which is
+// cut before it).
+HostBoxText relative_state_box_in(const std::string& folder) {
+    HostBoxText box = host_box_own("Unable to load QVR1_SAVESTATE_INPUT. State file ");
+    std::string text = "in.state";
+    TextNames names = {};
+    text_names_add(&names, 0, text.size(), 0, true);
+    text += " (relative to ";
+    text_names_add(&names, text.size(), folder.size(), text_rank_folder(0));
+    text += folder + ")";
+    host_box_add_named(&box, text.c_str(), &names, 0);
+    host_box_add_text(&box, " ");
+    host_box_add_message(&box, "does not exist");
+    host_box_add_text(&box, ".");
+    return box;
+}
+
+// Whether two boxes hold the same text and names.
+void expect_same_box(const HostBoxText& got, const HostBoxText& want) {
+    EXPECT_EQ(got.line, want.line);
+    EXPECT_EQ(got.shown, want.shown);
+    ASSERT_EQ(got.names.size(), want.names.size());
+    for (size_t k = 0; k < got.names.size(); ++k) {
+        EXPECT_EQ(got.names[k].start, want.names[k].start) << k;
+        EXPECT_EQ(got.names[k].length, want.names[k].length) << k;
+        EXPECT_EQ(got.names[k].rank, want.names[k].rank) << k;
+        EXPECT_EQ(got.names[k].keep_file, want.names[k].keep_file) << k;
+    }
 }
 
 // The failed in-game save's box there, saves/save.srm a link to a missing
@@ -236,18 +281,23 @@ TEST_F(UiBoxFit, ABoxFitsTheWindowWithItsReasonAndOK) {
     // A state named by a relative name in a working folder of 3,000 bytes:
     // the folder is cut before the file's own name. Its folder's name is
     // new at each run.
-    char tmpl[] = "/tmp/qvr1_box_fit_XXXXXX";
-    ASSERT_NE(::mkdtemp(tmpl), nullptr);
+    const ScratchFolder scratch("qvr1_box_fit_");
+    ASSERT_FALSE(scratch.path.empty());
     HostBoxText relative, save;
-    ASSERT_TRUE(relative_state_box(tmpl, &relative)) << tmpl;
-    ASSERT_TRUE(relative_save_box(tmpl, &save)) << tmpl;
+    ASSERT_TRUE(relative_state_box(scratch.path, &relative)) << scratch.path;
+    ASSERT_TRUE(relative_save_box(scratch.path, &save)) << scratch.path;
+    // The folder's head as the box draws it before the cut (the scratch
+    // folder's name may be long: its first letters).
+    char real[PATH_MAX];
+    ASSERT_NE(::realpath(scratch.path.c_str(), real), nullptr);
+    const std::string head = std::string(real).substr(0, 12);
     const Case cases[] = {
         {"a missing state, a relative name in a folder of 3,000 bytes", relative,
-         {{"Statefilein.state(relativeto/tmp/qvr1_box_fit_", "...)doesnotexist."}, true, false}},
+         {{"Statefilein.state(relativeto" + head, "...)doesnotexist."}, true, false}},
         // The in-game save there to a dangling link: the folder is cut
         // first, the link and what it names stay.
         {"a save to a dangling link, a relative name in a folder of 3,000 bytes", save,
-         {{"Cannotwritesaves/save.srm(relativeto/tmp/qvr1_box_fit_",
+         {{"Cannotwritesaves/save.srm(relativeto" + head,
            "...)(cannotfollowthelinksaves/save.srm:whatitnames(/media/me/SyncDrive/Saves/QVR1Recomp/save.srm)does"
            "notexist).Thegameisnotsaveduntilitnamesafile."},
           true, false}},
@@ -282,8 +332,26 @@ TEST_F(UiBoxFit, ABoxFitsTheWindowWithItsReasonAndOK) {
 // did not, at window sizes whose scale makes the box's width a fraction
 // (1280 x 800, 1000 x 700, 1600 x 900) or a whole number (1520 x 760), and
 // in a window narrower than the box's 520 units (the box as wide as the
-// window less its margin).
+// window less its margin). The boxes are those of working folders of
+// these names in /tmp, built from the folder's name (no folder is made
+// there): the box of a working folder of the test's own is first shown to
+// be the box so built from its name.
 TEST_F(UiBoxFit, TheBoxOfARelativeNameFitsAtEveryScale) {
+    {
+        const ScratchFolder scratch("qvr1_box_fit_");
+        ASSERT_FALSE(scratch.path.empty());
+        HostBoxText box;
+        std::string folder;
+        ASSERT_TRUE(in_long_folder(scratch.path, [&] {
+            char cwd[4096];
+            if (!::getcwd(cwd, sizeof cwd)) return false;
+            folder = cwd;
+            box = host_box_state_input("in.state", "does not exist");
+            return true;
+        })) << scratch.path;
+        SCOPED_TRACE("the box of a relative name in " + folder);
+        expect_same_box(box, relative_state_box_in(folder));
+    }
     const char* const folders[] = {"qvr1_box_fit_wVirUV", "qvr1_box_fit_47nzLh", "qvr1_box_fit_xZmbeN",
                                    "qvr1_box_fit_Cmbcjk", "qvr1_box_fit_wdlFaQ", "qvr1_box_fit_0M6Lb6",
                                    "qvr1_box_fit_aaaaaa"};
@@ -297,8 +365,7 @@ TEST_F(UiBoxFit, TheBoxOfARelativeNameFitsAtEveryScale) {
             SCOPED_TRACE(std::string(folder) + " in a window of " + std::to_string(size.width) + "x" +
                          std::to_string(size.height));
             const std::string top = std::string("/tmp/") + folder;
-            HostBoxText box;
-            ASSERT_TRUE(relative_state_box(top, &box)) << top;
+            const HostBoxText box = relative_state_box_in(long_folder_name(top));
             check_box(box, size.width, size.height,
                       {{"Statefilein.state(relativeto" + top, "...)doesnotexist."}, true, false});
         }

@@ -39,6 +39,7 @@
 #include "ui/ui_app.h"
 #include "ui/ui_host.h"
 #include "ui_test_support.h"
+#include "tests/support/scratch_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -284,11 +285,11 @@ protected:
         for (const fs::path& folder : folders_) fs::remove_all(folder, ec);
     }
 
-    // A new folder under /tmp (by its canonical name), removed at the end.
+    // A new folder of the test's own (by its canonical name), removed at the end.
     fs::path new_folder() {
-        char pattern[] = "/tmp/ui_dialog_mouse_XXXXXX";
-        if (!mkdtemp(pattern)) return fs::path();
-        folders_.push_back(fs::canonical(pattern));
+        const std::string made = scratch_folder_make("ui_dialog_mouse_");
+        if (made.empty()) return fs::path();
+        folders_.push_back(fs::canonical(made));
         return folders_.back();
     }
     std::vector<fs::path> folders_;
@@ -411,8 +412,8 @@ TEST_F(UiDialogMouse, QuestionOverTheSettingsWindowByKey) {
 // over later frames, and a click on "All files" lists the files of every
 // type, one of which is then chosen by click and opened.
 TEST_F(UiDialogMouse, PickerFileTypeListByClick) {
-    char pattern[] = "/tmp/ui_dialog_mouse_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string pattern = scratch_folder_make("ui_dialog_mouse_");
+    ASSERT_FALSE(pattern.empty());
     const fs::path root = fs::canonical(pattern);
     fs::create_directory(root / "A_dir");
     for (const char* name : {"readme.txt", "z.sfc"}) std::ofstream(root / name) << "x";
@@ -483,8 +484,8 @@ TEST_F(UiDialogMouse, PickerFileTypeListByClick) {
 // between two frames (as a quick key press or a slow frame gives it): the
 // typed file is opened.
 TEST_F(UiDialogMouse, PickerOpensATypedNameByReturnBetweenTwoFrames) {
-    char pattern[] = "/tmp/ui_dialog_mouse_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string pattern = scratch_folder_make("ui_dialog_mouse_");
+    ASSERT_FALSE(pattern.empty());
     const fs::path root = fs::canonical(pattern);
     for (const char* name : {"a.sfc", "typed.sfc"}) std::ofstream(root / name) << "x";
     picker_start_in_folder_of(kRomTitle, (root / "a.sfc").string().c_str());
@@ -1473,8 +1474,8 @@ std::vector<std::string> drawn_rows(ImGuiWindow* list, int rows) {
 // the end of the text shown and the start of an ID, are listed whole, two
 // names alike before "##" stay apart, and a click on one opens that file.
 TEST_F(UiDialogMouse, NamesWithHashMarksAreListedWholeAndOpenByClick) {
-    char pattern[] = "/tmp/ui_dialog_mouse_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string pattern = scratch_folder_make("ui_dialog_mouse_");
+    ASSERT_FALSE(pattern.empty());
     const fs::path root = fs::canonical(pattern);
     fs::create_directory(root / "d##x");
     const std::vector<std::string> files = {"a##b.sfc", "x##1.sfc", "x##2.sfc", "y###z.sfc", "y###zz.sfc"};
@@ -1513,6 +1514,17 @@ TEST_F(UiDialogMouse, NamesWithHashMarksAreListedWholeAndOpenByClick) {
     fs::remove_all(root, ec);
 }
 
+// Whether the picker's folder line has room for `folder` whole beside its
+// Up button: a folder under a long temporary folder may be wider, and the
+// end of the line, where the case's own sign stands, is then not drawn.
+bool folder_line_fits(ImGuiWindow* picker, std::string folder) {
+    for (char& c : folder)
+        if (c == '\n' || c == '\r') c = '?';
+    const ImGuiStyle& style = GImGui->Style;
+    const float up = ImGui::CalcTextSize("Up").x + style.FramePadding.x * 2 + style.ItemSpacing.x;
+    return picker && ImGui::CalcTextSize(folder.c_str()).x + up < picker->ContentRegionRect.GetWidth();
+}
+
 // A name with a line feed or a carriage return is one row, the control
 // character a sign within it (not "nl" above a row "name.sfc" that looks
 // like another file, not "crname.sfc"), in a folder whose own name holds one
@@ -1522,8 +1534,8 @@ TEST_F(UiDialogMouse, NamesWithHashMarksAreListedWholeAndOpenByClick) {
 TEST_F(UiDialogMouse, NamesWithControlCharactersAreOneRowEachAndOpenByDoubleClick) {
     ImFont* font = GImGui->IO.Fonts->Fonts[0];
     if (!font->FindGlyphNoFallback(0xFFFD)) GTEST_SKIP() << "the UI's font has no U+FFFD: " << font->GetDebugName();
-    char pattern[] = "/tmp/ui_dialog_mouse_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string pattern = scratch_folder_make("ui_dialog_mouse_");
+    ASSERT_FALSE(pattern.empty());
     const fs::path root = fs::path(fs::canonical(pattern)) / "in\nfolder";
     fs::create_directory(root);
     const std::vector<std::string> files = {"after.sfc", "b\xE2\x80\xA8x.sfc", "b\xE2\x80\xAEx.sfc", "bx.sfc",
@@ -1535,12 +1547,14 @@ TEST_F(UiDialogMouse, NamesWithControlCharactersAreOneRowEachAndOpenByDoubleClic
 
     auto seen = std::make_shared<std::vector<std::string>>();
     auto folder_line = std::make_shared<int>(0);
+    auto line_fits = std::make_shared<bool>(true);
     add_wait(2);
     g_driver.steps.push_back([=] {
         ImGuiWindow* list = entries_of_picker(kRomTitle);
         if (!list) return false;
         *seen = drawn_rows(list, static_cast<int>(listed.size()));
         *folder_line = draws_glyph(window_named(kRomTitle), 0xFFFD);
+        *line_fits = folder_line_fits(window_named(kRomTitle), root.string());
         return true;
     });
     g_driver.steps.push_back([] {
@@ -1561,7 +1575,11 @@ TEST_F(UiDialogMouse, NamesWithControlCharactersAreOneRowEachAndOpenByDoubleClic
     char* chosen = picker_open_file(kRomTitle, kRomFilter);
     GImGui->IO.MouseDoubleClickTime = 0.30f;
     EXPECT_EQ(*seen, listed) << "the list's rows as drawn";
-    EXPECT_EQ(*folder_line, 1) << "the folder line has no sign for its line feed";
+    if (*line_fits)
+        EXPECT_EQ(*folder_line, 1) << "the folder line has no sign for its line feed";
+    else
+        std::printf("folder line not checked: %zu bytes of folder name are wider than the picker's line\n",
+                    root.string().size());
     for (const std::string& f : g_driver.failures) ADD_FAILURE() << f;
     EXPECT_EQ(chosen ? std::string(chosen) : std::string("(nothing)"), (root / "nl\nname.sfc").string());
     std::free(chosen);
@@ -1577,8 +1595,8 @@ TEST_F(UiDialogMouse, ANameWithAnEmojiShowsTheBoxAndOpensByClick) {
     ImFont* font = GImGui->IO.Fonts->Fonts[0];
     if (!font->FindGlyphNoFallback(kUiMissingGlyphChar) || !font->FindGlyphNoFallback(0xFFFD))
         GTEST_SKIP() << "the UI's font has no box or no U+FFFD: " << font->GetDebugName();
-    char pattern[] = "/tmp/ui_dialog_mouse_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string pattern = scratch_folder_make("ui_dialog_mouse_");
+    ASSERT_FALSE(pattern.empty());
     const fs::path root = fs::path(fs::canonical(pattern)) / "saves\xF0\x9F\x93\x81";   // U+1F4C1
     fs::create_directory(root);
     const std::string name = "game\xF0\x9F\x8E\xAE.sfc";                                   // U+1F3AE
@@ -1593,7 +1611,8 @@ TEST_F(UiDialogMouse, ANameWithAnEmojiShowsTheBoxAndOpensByClick) {
         ImGuiWindow* list = nullptr;
         for (ImGuiWindow* w : GImGui->Windows)
             if (w->ParentWindow == picker && (w->Flags & ImGuiWindowFlags_ChildWindow)) list = w;
-        if (!draws_glyph(picker, kUiMissingGlyphChar)) seen->push_back("the folder line has no box");
+        if (!draws_glyph(picker, kUiMissingGlyphChar) && folder_line_fits(picker, root.string()))
+            seen->push_back("the folder line has no box");
         if (draws_glyph(picker, 0xFFFD)) seen->push_back("the folder line has U+FFFD");
         if (!draws_glyph(list, kUiMissingGlyphChar)) seen->push_back("the list has no box");
         if (draws_glyph(list, 0xFFFD)) seen->push_back("the list has U+FFFD");

@@ -40,6 +40,7 @@
 #include "ui_test_support.h"
 #include "util/digest.h"
 #include "util/env.h"
+#include "tests/support/scratch_folder.h"
 
 extern char** environ;
 
@@ -287,8 +288,8 @@ protected:
         GTEST_SKIP() << "the OpenGL driver's own allocations read as leaks under the sanitizers";
 #endif
         if (!xvfb_) GTEST_SKIP() << skip_;
-        char pattern[] = "/tmp/ui_picker_name_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
+        const std::string pattern = scratch_folder_make("ui_picker_name_");
+        ASSERT_FALSE(pattern.empty());
         root_ = fs::canonical(pattern);
         const UiTestGlWindow made = ui_test_gl_window("picker name test", kWidth, kHeight, 0, &window_, &context_);
         ASSERT_NE(made, kUiTestGlNoWindow) << SDL_GetError();

@@ -29,6 +29,8 @@
 #include "ui/picker_model.h"
 #include "ui/pickers.h"
 #include "ui_test_support.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/socket_file.h"
 
 namespace fs = std::filesystem;
 
@@ -38,8 +40,8 @@ class UiPickers : public ::testing::Test {
 protected:
     void SetUp() override {
         picker_reset_for_test();
-        char pattern[] = "/tmp/ui_pickers_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
+        const std::string pattern = scratch_folder_make("ui_pickers_");
+        ASSERT_FALSE(pattern.empty());
         root_ = fs::canonical(pattern);
         fs::create_directory(root_ / "b_dir");
         fs::create_directory(root_ / "A_dir");
@@ -306,18 +308,7 @@ TEST_F(UiPickers, NamesThatAreNoRegularFileGoToTheOpenerWhichSaysWhy) {
     ASSERT_EQ(::mkfifo((root_ / "pipe.sfc").c_str(), 0600), 0);
     fs::create_symlink("loop.sfc", root_ / "loop.sfc");
     fs::create_symlink("/dev/null", root_ / "device.sfc");
-    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    ASSERT_GE(sock, 0);
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{sock};
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const std::string socket_path = (root_ / "socket.sfc").string();
-    ASSERT_LT(socket_path.size(), sizeof address.sun_path);
-    std::memcpy(address.sun_path, socket_path.c_str(), socket_path.size() + 1);
-    ASSERT_EQ(::bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << std::strerror(errno);
+    ASSERT_TRUE(socket_file_make((root_ / "socket.sfc").string())) << std::strerror(errno);
     struct Case {
         const char* name;
         const char* reason;   // the loader's words

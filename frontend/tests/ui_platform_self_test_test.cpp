@@ -11,15 +11,16 @@
 #include "ui/menu.h"
 #include "ui/platform_self_test.h"
 #include "ui_test_support.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
 TEST(UiPlatformSelfTest, PassesTwiceWithTwoSettingsFiles) {
     ASSERT_TRUE(ui_test_sdl_video()) << SDL_GetError();
-    char pattern[] = "/tmp/ui_platform_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string pattern = scratch_folder_make("ui_platform_");
+    ASSERT_FALSE(pattern.empty());
     const std::string dir = pattern;
-    const std::regex file_name(dir + "/settings-\\{[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\}\\.ini");
+    const std::regex file_name("settings-\\{[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\}\\.ini");
     std::string paths[2];
     for (std::string& path : paths) {
         menu_reset_for_test();
@@ -32,7 +33,8 @@ TEST(UiPlatformSelfTest, PassesTwiceWithTwoSettingsFiles) {
                   "scaler/color/aspect/frame-generation/pixel-aspect checkmarks, host preference roundtrips, "
                   "fullscreen menu bar detach/restore\n");
         path = settings_file_path();
-        EXPECT_TRUE(std::regex_match(path, file_name)) << path;
+        EXPECT_TRUE(path.rfind(dir + "/", 0) == 0 && std::regex_match(path.substr(dir.size() + 1), file_name))
+            << path;
     }
     EXPECT_NE(paths[0], paths[1]);
     EXPECT_EQ(menu_bar_item_count(), 0);   // torn down
@@ -45,12 +47,12 @@ TEST(UiPlatformSelfTest, PassesTwiceWithTwoSettingsFiles) {
 // then finds another record than it saved.
 TEST(UiPlatformSelfTest, AnUpscalerOverrideFailsTheGraphicsRoundTrip) {
     ASSERT_TRUE(ui_test_sdl_video()) << SDL_GetError();
-    char pattern[] = "/tmp/ui_platform_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string pattern = scratch_folder_make("ui_platform_");
+    ASSERT_FALSE(pattern.empty());
     menu_reset_for_test();
     env_set("QVR1_UPSCALER", "bilinear");
     testing::internal::CaptureStdout();
-    EXPECT_EQ(platform_self_test(pattern), 3);
+    EXPECT_EQ(platform_self_test(pattern.c_str()), 3);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     env_set("QVR1_UPSCALER", nullptr);
     settings_file_set_path(nullptr);

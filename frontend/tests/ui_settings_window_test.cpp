@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include "ui_test_support.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -298,10 +299,8 @@ protected:
                                             "QVR1_RECONSTRUCT_MODE"};
     void SetUp() override {
         UiSettingsWindow::SetUp();
-        const char* tmp = std::getenv("TMPDIR");
-        std::string pattern = std::string(tmp && tmp[0] ? tmp : "/tmp") + "/ui_settings_run_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
+        dir_ = scratch_folder_make("ui_settings_run_");
+        ASSERT_FALSE(dir_.empty());
         ini_ = dir_ + "/windows.ini";
         settings_file_reset_for_test();
         settings_file_set_path(ini_.c_str());

@@ -4,11 +4,12 @@
 # set-up script (against stand-ins for apt-get, dpkg-query and clang on
 # PATH) installs only what is missing, waits for the package manager's lock
 # and takes the compiler runtime of the clang it installs.
-#   scripts/tests/scripts_test.sh SOURCE_DIR SCRATCH_DIR
+#   scripts/tests/scripts_test.sh SOURCE_DIR
+# It works in a folder of its own under TMPDIR, removed at the end.
 set -uo pipefail
 src=$1
-work=$2
-rm -rf "$work"
+work=$(mktemp -d "${TMPDIR:-/tmp}/scripts_test.XXXXXX") || { echo "FAIL: no scratch folder under ${TMPDIR:-/tmp}" >&2; exit 1; }
+trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/bin"
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }

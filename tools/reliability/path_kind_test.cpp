@@ -40,6 +40,7 @@
 #include <string>
 #include <thread>
 #include <vector>
+#include "tests/support/socket_file.h"
 
 namespace {
 
@@ -274,14 +275,7 @@ void make_write_kind(const std::string& path, PathKind kind, const std::string& 
     case PathKind::kFifoAlone: ASSERT_EQ(::mkfifo(path.c_str(), 0666), 0); break;
     case PathKind::kDirectory: ASSERT_EQ(::mkdir(path.c_str(), 0777), 0); break;
     case PathKind::kSocket: {
-        const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        ASSERT_GE(sock, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        ASSERT_LT(path.size(), sizeof address.sun_path);
-        std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-        ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-        ::close(sock);
+        ASSERT_TRUE(socket_file_make(path)) << path;
         break;
     }
     }

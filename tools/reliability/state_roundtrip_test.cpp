@@ -58,6 +58,7 @@
 #include "util/state_stream.h"
 #include "util/state_stream_bytes.h"
 #include "ws_geometry.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -734,9 +735,8 @@ struct Machine {
 Machine& machine() {
     static Machine m;
     if (!m.up) {
-        const char* tmp = std::getenv("TMPDIR");
         ws_set_widescreen(true);
-        m.up = synthetic_machine_up(tmp && *tmp ? tmp : "/tmp", 3);
+        m.up = synthetic_machine_up(scratch_base().c_str(), 3);
         if (m.up) m.saved = save_machine();
     }
     return m;
@@ -778,8 +778,7 @@ TEST(StateRoundTrip, EverySnapshotFieldLoadsBackUnderTheGenericHooks) {
     // Its own machine: the synthetic cartridge under the hooks of other
     // cartridges, whose host block keeps whether STP stopped the CPU and
     // whether it waits after WAI.
-    const char* tmp = std::getenv("TMPDIR");
-    ASSERT_TRUE(synthetic_machine_up(tmp && *tmp ? tmp : "/tmp", 3, generic_hooks_get()))
+    ASSERT_TRUE(synthetic_machine_up(scratch_base().c_str(), 3, generic_hooks_get()))
         << "the synthetic machine did not come up";
     const std::vector<uint8_t> saved = save_machine();
     ASSERT_FALSE(saved.empty());

@@ -11,11 +11,10 @@
 
 #include <cstdlib>
 #include <cstring>
+#include "tests/support/scratch_folder.h"
 
 std::string synthetic_temp_dir(const char* prefix) {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string path = std::string(tmp && *tmp ? tmp : "/tmp") + "/" + prefix + "XXXXXX";
-    return ::mkdtemp(path.data()) ? path : std::string();
+    return scratch_folder_make(prefix);
 }
 
 namespace {

@@ -29,6 +29,8 @@ xdo() { LC_ALL=C.UTF-8 timeout 10 xdotool "$@"; }
 # hold KEY SECONDS: the key down, held, and up again.
 hold() { xdo keydown "$1"; sleep "$2"; xdo keyup "$1"; sleep 0.3; }
 # wait_for SECONDS WHAT COMMAND...: COMMAND every 0.1 s until it succeeds.
+# A failure says what the run showed then: its window's title and, where
+# wait_seen names a command, what that command prints.
 wait_for() {
   local limit=$(( $1 * 10 )) what=$2 i
   shift 2
@@ -37,7 +39,67 @@ wait_for() {
     [ -e "/proc/$pid" ] || fail "the program ended while waiting for $what"
     sleep 0.1
   done
-  fail "gave up after $((limit / 10)) s waiting for $what${window:+ (the title: '$(title)')}"
+  fail "gave up after $((limit / 10)) s waiting for $what${window:+ (the title: '$(title)')}${wait_seen:+; $($wait_seen)}"
+}
+# pixels X Y W H: the colours (RRGGBB) of that part of the window's
+# picture, a pixel a line, row by row; false where no picture can be taken
+# (ImageMagick's import missing).
+pixels() {
+  command -v import >/dev/null || return 1
+  import -window "$window" -crop "${3}x${4}+$1+$2" +repage -depth 8 txt:- 2>/dev/null |
+    awk 'NR > 1 { c = $0; sub(/.*#/, "", c); print toupper(substr(c, 1, 6)) }'
+}
+# pictures: whether the window's pictures can be read (pixels).
+pictures() { command -v import >/dev/null; }
+# near(A, B): an awk function, whether two RRGGBB colours are within 3 per
+# channel; the conditions below read pixels with it.
+near_awk='
+  function digit(c, i) { return index("0123456789ABCDEF", substr(c, i, 1)) - 1 }
+  function channel(c, i) { return digit(c, i) * 16 + digit(c, i + 1) }
+  function near(a, b, i, d) {
+    for (i = 1; i <= 5; i += 2) { d = channel(a, i) - channel(b, i); if (d > 3 || d < -3) return 0 }
+    return 1
+  }'
+# drawn_in X Y W H COLOUR...: whether nine in ten pixels of that part of
+# the window are of the COLOURs (each channel within 3 of one of them).
+drawn_in() {
+  local x=$1 y=$2 w=$3 h=$4
+  shift 4
+  pixels "$x" "$y" "$w" "$h" | awk -v want="$*" -v n=$((w * h)) "$near_awk"'
+    BEGIN { m = split(want, c, " ") }
+    { for (i = 1; i <= m; i++) if (near($1, c[i])) { k++; break } }
+    END { exit !(n > 0 && k * 10 >= n * 9) }'
+}
+# colours_seen X Y W H: what that part of the window held, its three
+# commonest colours with their counts ("1C1D21 x40 000000 x8").
+colours_seen() {
+  echo "the window's pixels at $1,$2 (${3}x$4) were $(pixels "$@" | sort | uniq -c | sort -rn | head -n 3 |
+    awk '{ printf "%s%s x%s", (NR > 1 ? " " : ""), $2, $1 }')"
+}
+# wait_drawn SECONDS WHAT X Y W H COLOUR...: waits (wait_for) until nine in
+# ten pixels of that part of the window are of the COLOURs; a failure says
+# the colours it held.
+wait_drawn() {
+  local limit=$1 what=$2 x=$3 y=$4 w=$5 h=$6
+  wait_seen="colours_seen $x $y $w $h"
+  wait_for "$limit" "$what" drawn_in "${@:3}"
+  wait_seen=""
+}
+wait_seen=""
+# The UI's background (menus, bar, windows, lists) and its highlight.
+ui_colours="1C1D21 414150"
+# Where the menu bar is drawn, at the window's top left above its labels
+# (X Y W H), and where an open Game menu is, below the bar at the window's
+# left (its items' margin, left of their words).
+bar_place="2 2 40 3" game_menu_place="6 44 10 4"
+# picker_shown: waits up to 20 s for a picker's list drawn at the window's
+# centre (the list the picker centres in the game window, and the start-up
+# picker's own window): what the keys of a picker act on.
+picker_shown() {
+  pictures || { sleep 0.8; return 0; }
+  local WIDTH HEIGHT
+  eval "$(xdo getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')"
+  wait_drawn 20 "the picker's list drawn" $((WIDTH / 2 - 10)) $((HEIGHT / 2 - 2)) 20 4 $ui_colours
 }
 # count_in_log TEXT: the number of the program log's ($log) lines that
 # hold TEXT.
@@ -76,12 +138,25 @@ window_shown() {
   wait_for 20 "the program's window" found_window
   xdo windowfocus --sync "$window" 2>/dev/null || true
 }
-# A click on "Game" at the bar's left. The pointer goes elsewhere first: a
-# move with --sync to where it already is waits for a motion that never comes.
+# A click on "Game" at the bar's left, once the bar is drawn, and a wait
+# for the Game menu drawn (where the window's pictures can be read and
+# the place of the menu did not hold its colours before; else half a
+# second). The pointer goes elsewhere first: a move with --sync to where
+# it already is waits for a motion that never comes.
 click_game() {
+  local watch=""
+  if pictures; then
+    wait_drawn 20 "the menu bar drawn (for a click on Game)" $bar_place $ui_colours
+    # shellcheck disable=SC2086
+    drawn_in $game_menu_place $ui_colours || watch=1
+  fi
   xdo mousemove --window "$window" --sync 400 300 || fail "xdotool could not move the pointer"
   xdo mousemove --window "$window" --sync 32 12 click 1 || fail "xdotool could not click on Game"
-  sleep 0.5
+  if [ -n "$watch" ]; then
+    wait_drawn 10 "the Game menu drawn after a click on Game" $game_menu_place $ui_colours
+  else
+    sleep 0.5
+  fi
 }
 # wait_exit WHAT: the run ends within 10 s of WHAT; its exit code in $code.
 wait_exit() {
@@ -172,11 +247,54 @@ fail() {
 pick_in_picker() {
   wait_for 20 "the start-up picker" found_window
   xdo windowfocus --sync "$window" 2>/dev/null || true
-  sleep 0.5
+  picker_shown
   keys ctrl+a
   xdo type --delay 30 "$1"
   sleep 0.3
   keys Return
+}
+# list_state: what a picker's list at the window's centre shows, read down
+# the window's middle column: "keys" or "no-keys" by the colour of the
+# list's frame above its longest run of list background (#EBEBF0 while the
+# list has the keys, #464852 else), then "chosen" where a row of it is
+# drawn in the highlight (#414150), else "none". Colours within 3 per
+# channel, as drawn_in takes them.
+list_state() {
+  local WIDTH HEIGHT
+  eval "$(xdo getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')"
+  pixels $((WIDTH / 2)) 0 1 "$HEIGHT" | awk "$near_awk"'
+    { c[NR] = $1 }
+    END {
+      # The list: the longest run of background and highlight rows.
+      best = 0; start = 0
+      for (y = 1; y <= NR + 1; y++) {
+        inside = y <= NR && (near(c[y], "1C1D21") || near(c[y], "414150"))
+        if (inside && !run) { run = 1; from = y }
+        if (!inside && run) { run = 0; if (y - from > best) { best = y - from; start = from } }
+      }
+      if (!best) { print "no-list none"; exit }
+      frame = start > 1 && near(c[start - 1], "EBEBF0") ? "keys" : "no-keys"
+      chosen = "none"
+      for (y = start; y < start + best; y++) if (near(c[y], "414150")) chosen = "chosen"
+      print frame, chosen
+    }'
+}
+# list_has_keys, list_row_chosen: conditions for wait_for on list_state.
+list_has_keys() { [[ "$(list_state)" == "keys "* ]]; }
+list_row_chosen() { [[ "$(list_state)" == *" chosen" ]]; }
+list_seen() {
+  local WIDTH HEIGHT
+  eval "$(xdo getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')"
+  echo "the list showed: $(list_state); $(colours_seen $((WIDTH / 2)) 0 1 "$HEIGHT")"
+}
+# run_windows: the titles of the windows the run ($pid) shows, for a
+# failure's words.
+run_windows() {
+  local w titles=""
+  for w in $(xdo search --onlyvisible --pid "$pid" 2>/dev/null); do
+    titles+="${titles:+, }'$(xdo getwindowname "$w" 2>/dev/null)'"
+  done
+  echo "the run's windows: ${titles:-none}"
 }
 # game_window: whether the run ($pid) shows the game's window (its title
 # begins "QVR1Recomp", the picker's does not); window names it. The title is

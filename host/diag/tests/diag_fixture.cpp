@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <vector>
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -37,11 +38,9 @@ DiagTempDirs& temp_dirs() {
 
 std::string diag_temp_dir() {
     DiagTempDirs& dirs = temp_dirs();
-    const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base && base[0] ? base : "/tmp") + "/qvr1_diag_XXXXXX";
-    char* made = mkdtemp(pattern.data());
-    if (!made) return std::string();
-    dirs.made.emplace_back(made);
+    std::string made = scratch_folder_make("qvr1_diag_");
+    if (made.empty()) return std::string();
+    dirs.made.push_back(std::move(made));
     return dirs.made.back();
 }
 

@@ -22,6 +22,7 @@
 #include "snes/system/console.h"
 #include "snes/ppu/ppu.h"
 #include "test_artefacts.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -36,8 +37,8 @@ struct HdComposeTest : GameHostTest {
     void SetUp() override {
         GameHostTest::SetUp();
         boot(game_test_image({{0x8000, {0x18, 0xFB, 0xCB, 0x80, 0xFD}}}));  // CLC XCE, WAI BRA
-        std::string pattern = std::string(::testing::TempDir()) + "hdcompose_XXXXXX";
-        pack = mkdtemp(pattern.data());
+        pack = scratch_folder_make("hdcompose_");
+        ASSERT_FALSE(pack.empty());
     }
     void TearDown() override {
         hd_pass_reset();

@@ -19,6 +19,7 @@
 #include "snes/system/console.h"
 #include "snes/ppu/ppu.h"
 #include "test_artefacts.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -53,9 +54,8 @@ struct HdSceneComposeTest : GameHostTest {
         boot(game_test_image({{0x8000, {0x18, 0xFB, 0xE2, 0x30, 0xCB, 0x80, 0xFD}}}));
         runtime_run_frame(0);
         ws_bind_framebuffer(fb.data(), 256 * 4);
-        char tmpl[] = "/tmp/hd_scene_e2e_XXXXXX";
-        ASSERT_NE(nullptr, mkdtemp(tmpl));
-        dir = tmpl;
+        dir = scratch_folder_make("hd_scene_e2e_");
+        ASSERT_FALSE(dir.empty());
     }
     void TearDown() override {
         reset_hd({});

@@ -15,14 +15,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
 struct RomIdentityTest : ::testing::Test {
     std::string dir;
     void SetUp() override {
-        char tmpl[] = "/tmp/qvr1_rom_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        const std::string tmpl = scratch_folder_make("qvr1_rom_");
+        ASSERT_FALSE(tmpl.empty());
         dir = tmpl;
         env_set("QVR1_ALLOW_ROM_SHA256", nullptr);
     }

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 #include <unistd.h>
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -79,13 +80,16 @@ void forget_scene() {
 }
 
 struct SnapshotHooksTest : GameHostTest {
-    std::string path;
+    std::string scratch, path;
     void SetUp() override {
         GameHostTest::SetUp();
-        path = "/tmp/qvr1_host_state_" + std::to_string(getpid()) + ".sav";
+        scratch = scratch_folder_make("qvr1_host_state_");
+        ASSERT_FALSE(scratch.empty());
+        path = scratch + "/state.sav";
     }
     void TearDown() override {
         std::remove(path.c_str());
+        if (!scratch.empty()) ::rmdir(scratch.c_str());
         GameHostTest::TearDown();
     }
 };

@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -23,12 +24,12 @@ struct SramFileTest : ::testing::Test {
     std::string dir;
     SramTracker t;
     uint8_t sram[kSramFileBytes];
-    char err[256];
+    char err[kSramErrorTextBytes];
 
     void SetUp() override {
         ASSERT_NE(getcwd(old_cwd, sizeof old_cwd), nullptr);
-        char tmpl[] = "/tmp/qvr1_sram_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        const std::string tmpl = scratch_folder_make("qvr1_sram_");
+        ASSERT_FALSE(tmpl.empty());
         dir = tmpl;
         ASSERT_EQ(chdir(dir.c_str()), 0);
         std::memset(&t, 0xCC, sizeof t);
@@ -287,7 +288,9 @@ bool ends_with(const std::string& text, const std::string& end) {
 // target and the link, and keeps the save's name, every word and the
 // sentence that says what happens next.
 TEST_F(SramFileTest, ALongPathReachesTheBoxInWholeCharacters) {
-    std::string target = dir + "/";
+    // Elsewhere, so that where the text is cut does not hang on the name
+    // of the test's own folder (21 bytes, as a scratch folder in /tmp has).
+    std::string target = "/media/me/SyncDrive/x/";
     for (int i = 0; i < 4; ++i) target += "üüüüüüüüüüüüü/";
     target += "gone.srm";
     ASSERT_EQ(mkdir("saves", 0777), 0);

@@ -12,13 +12,13 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+#include "tests/support/scratch_folder.h"
 
 
 struct TestArtefacts {
     std::string dir;
     explicit TestArtefacts(const char* name) {
-        std::string pattern = std::string(::testing::TempDir()) + name + "_XXXXXX";
-        if (mkdtemp(pattern.data())) dir = pattern;
+        dir = scratch_folder_make((std::string(name) + "_").c_str());
     }
     ~TestArtefacts() {
         if (dir.empty()) return;

@@ -12,13 +12,12 @@
 #include "util/digest.h"
 #include "util/env.h"
 #include "hd_common.h"
+#include "tests/support/scratch_folder.h"
 
 namespace hdtest {
 
 TempDir::TempDir() {
-    std::string pattern = std::string(::testing::TempDir()) + "hdpack_XXXXXX";
-    char* made = mkdtemp(pattern.data());
-    path = made ? made : "";
+    path = scratch_folder_make("hdpack_");
 }
 
 TempDir::~TempDir() {

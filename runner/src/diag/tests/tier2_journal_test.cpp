@@ -12,12 +12,13 @@
 #include <string>
 
 #include "util/env.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
 TEST(Tier2Journal, AJournalThatCannotBeWrittenStopsWithOneLine) {
-    char folder[] = "/tmp/qvr1_tier2_journal_XXXXXX";
-    ASSERT_NE(::mkdtemp(folder), nullptr);
+    const std::string folder = scratch_folder_make("qvr1_tier2_journal_");
+    ASSERT_FALSE(folder.empty());
     const std::string file = std::string(folder) + "/journal.jsonl";
     struct Case {
         std::string path;
@@ -46,7 +47,7 @@ TEST(Tier2Journal, AJournalThatCannotBeWrittenStopsWithOneLine) {
     EXPECT_EQ(lines, 3);
     env_set("KESTRUN_TIER2_JOURNAL", nullptr);
     std::remove(file.c_str());
-    ::rmdir(folder);
+    ::rmdir(folder.c_str());
 }
 
 }  // namespace

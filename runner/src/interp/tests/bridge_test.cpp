@@ -24,6 +24,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -1103,8 +1104,8 @@ TEST_F(BridgeTest, ManifestAndJournalPaths) {
     // Beside a manifest written in place (a device, a standard stream's name
     // through a link of the user's) no journal is named: it stays off, says
     // why once, and nothing is made beside the manifest.
-    char tmpl[] = "/tmp/qvr1_tier2_paths_XXXXXX";
-    ASSERT_NE(::mkdtemp(tmpl), nullptr);
+    const std::string tmpl = scratch_folder_make("qvr1_tier2_paths_");
+    ASSERT_FALSE(tmpl.empty());
     const std::string link = std::string(tmpl) + "/to-stderr";
     ASSERT_EQ(::symlink("/dev/./stderr", link.c_str()), 0);
     for (const std::string& manifest : {std::string("/dev/null"), link}) {
@@ -1122,7 +1123,7 @@ TEST_F(BridgeTest, ManifestAndJournalPaths) {
         EXPECT_NE(::access((manifest + ".jsonl").c_str(), F_OK), 0);
     }
     ::unlink(link.c_str());
-    ::rmdir(tmpl);
+    ::rmdir(tmpl.c_str());
     env_set("KESTRUN_TIER2_MANIFEST", nullptr);
     env_set("KESTRUN_TIER2_DIR", "/some/dir");
     tier2_reset();

@@ -19,6 +19,7 @@
 #include "snes/system/console.h"
 #include "snes/coproc/dsp1/dsp1.h"
 #include "synthetic_image.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -86,8 +87,8 @@ struct Dsp1CartTest : RuntimeTest {
     std::string dir;
     void SetUp() override {
         RuntimeTest::SetUp();
-        char tmpl[] = "/tmp/dsp1_cart_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        const std::string tmpl = scratch_folder_make("dsp1_cart_");
+        ASSERT_FALSE(tmpl.empty());
         dir = tmpl;
         env_set("KESTRUN_DSP1_ROM", nullptr);
     }

@@ -12,11 +12,18 @@
 #include <string>
 #include <unistd.h>
 #include <vector>
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
+// The files of these tests, in a folder of the process's own (gone at exit).
+const ScratchFolder& launcher_scratch() {
+    static const ScratchFolder folder("qvr1_launcher_");
+    return folder;
+}
+
 std::string write_temp(const char* name, const std::vector<uint8_t>& bytes) {
-    std::string path = std::string("/tmp/qvr1_launcher_") + std::to_string(getpid()) + "_" + name;
+    std::string path = launcher_scratch().path + "/" + name;
     FILE* f = std::fopen(path.c_str(), "wb");
     std::fwrite(bytes.data(), 1, bytes.size(), f);
     std::fclose(f);
@@ -66,7 +73,7 @@ TEST(Launcher, RomCfgAndCrcCheckWithHeadlessDialogs) {
     ASSERT_NE(f, nullptr);
     std::fputs("/some/where/game.sfc\r\n", f);
     std::fclose(f);
-    char path[256];
+    char path[4096];  // room for a cartridge under a temporary folder of any length
     ASSERT_TRUE(launcher_read_rom_cfg(path, sizeof path));
     EXPECT_STREQ(path, "/some/where/game.sfc");
     // A path longer than the buffer is not cut into another file's name: it
@@ -117,8 +124,8 @@ TEST(Launcher, RomCfgAndCrcCheckWithHeadlessDialogs) {
 // file, or a named pipe, that already has the probe's name stays as it was,
 // and the probe does not wait on the pipe.
 TEST(Launcher, TheFolderProbeLeavesWhatHasItsName) {
-    char tmpl[] = "/tmp/qvr1_launcher_probe_XXXXXX";
-    ASSERT_NE(::mkdtemp(tmpl), nullptr);
+    const std::string tmpl = scratch_folder_make("qvr1_launcher_probe_");
+    ASSERT_FALSE(tmpl.empty());
     const std::string dir = std::string(tmpl) + "/";
     const std::string probe = dir + ".kestrun_write_probe";
     EXPECT_TRUE(launcher_dir_writable(dir.c_str()));
@@ -140,7 +147,7 @@ TEST(Launcher, TheFolderProbeLeavesWhatHasItsName) {
     struct stat st;
     EXPECT_TRUE(::lstat(probe.c_str(), &st) == 0 && S_ISFIFO(st.st_mode));
     std::remove(probe.c_str());
-    EXPECT_EQ(::rmdir(tmpl), 0);
+    EXPECT_EQ(::rmdir(tmpl.c_str()), 0);
 }
 
 // A command-line path longer than the buffer is refused whole: the check

@@ -5,6 +5,7 @@
 #include "util/digest.h"
 #include "util/file_sync.h"
 #include "tests/support/long_folder.h"
+#include "tests/support/working_folder.h"
 #include "savestate.h"
 #include "snes/apu/apu.h"
 #include "snes/system/console.h"
@@ -14,6 +15,7 @@
 #include <cstring>
 #include <string>
 #include <unistd.h>
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -222,8 +224,8 @@ TEST_F(SnapshotTest, BadImagesLeaveTheMachineUnchanged) {
         {"version 9 relabelled 8", [](std::vector<uint8_t>& v) { v[4] = 8; },
          "damaged: its version word does not match its layout"},
     };
-    char dir[] = "/tmp/qvr1_reasons_XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string dir = scratch_folder_make("qvr1_reasons_");
+    ASSERT_FALSE(dir.empty());
     const std::string path = std::string(dir) + "/bad.state";
     // The layout checks, on an image without a trailer (as written before
     // trailers), and with the trailer found again after the spoiling.
@@ -306,7 +308,7 @@ TEST_F(SnapshotTest, BadImagesLeaveTheMachineUnchanged) {
         EXPECT_EQ(save(), before) << f.name;
     }
     std::remove(path.c_str());
-    rmdir(dir);
+    rmdir(dir.c_str());
     for (const std::vector<uint8_t>& v : {good, untrailered(good)}) {
         std::vector<uint8_t> longer = v;
         longer.insert(longer.end(), {0, 1, 2});
@@ -320,8 +322,8 @@ TEST_F(SnapshotTest, BadImagesLeaveTheMachineUnchanged) {
 }
 
 TEST_F(SnapshotTest, StateFilesAreReplacedWhole) {
-    char dir[] = "/tmp/qvr1_state_XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string dir = scratch_folder_make("qvr1_state_");
+    ASSERT_FALSE(dir.empty());
     const std::string path = std::string(dir) + "/quick.state";
     save();
     ASSERT_TRUE(savestate_write_file(path.c_str()));
@@ -407,7 +409,7 @@ TEST_F(SnapshotTest, StateFilesAreReplacedWhole) {
     EXPECT_EQ(save(), running);
     std::remove(path.c_str());
     std::remove(bad.c_str());
-    rmdir(dir);
+    rmdir(dir.c_str());
 }
 
 // A state file that cannot be written says the writer's words whole, on
@@ -415,8 +417,8 @@ TEST_F(SnapshotTest, StateFilesAreReplacedWhole) {
 // 1,200 bytes in a folder that is not there, and a link in a folder of 4,000
 // bytes to a link to a missing name of 1,000 or 4,095 bytes.
 TEST_F(SnapshotTest, AFailedWriteSaysTheWritersWordsWhole) {
-    char dir[] = "/tmp/qvr1_state_XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string dir = scratch_folder_make("qvr1_state_");
+    ASSERT_FALSE(dir.empty());
     const std::string absent = long_name(std::string(dir) + "/absent/", 1200, "final.state");
     const std::string folder = long_folder(dir, 4000);
     ASSERT_EQ(folder.size(), 4000u);
@@ -487,9 +489,15 @@ TEST(SavesNames, DirectoryAndSlotPatterns) {
 }
 
 TEST_F(SnapshotTest, SramFileKeepsABackupAndLoadsBack) {
-    char dir[] = "/tmp/qvr1_saves_XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    saves_set_dir(dir);
+    // The saves folder by a relative name (the runtime holds one of up to
+    // 96 bytes), in a scratch folder of the test's own.
+    const ScratchFolder scratch("qvr1_saves_");
+    ASSERT_FALSE(scratch.path.empty());
+    const WorkingFolder in(scratch.path);
+    ASSERT_TRUE(in.entered) << scratch.path;
+    ASSERT_EQ(mkdir("saves", 0700), 0);
+    const std::string dir = "saves";
+    saves_set_dir(dir.c_str());
     uint8_t* sram = runtime_console()->cart->sram;
     sram[0] = 0x11;
     runtime_sram_save();
@@ -505,16 +513,14 @@ TEST_F(SnapshotTest, SramFileKeepsABackupAndLoadsBack) {
     runtime_sram_load();
     EXPECT_EQ(sram[0], 0x22);
     std::remove(path.c_str());
-    std::remove((path + ".bak").c_str());
-    rmdir(dir);
     saves_set_dir(nullptr);
 }
 
 TEST_F(SnapshotTest, StatesWithoutDigestLoadWithAWarning) {
     save();
     const std::vector<uint8_t> good = save();
-    char dir[] = "/tmp/qvr1_unchecked_XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string dir = scratch_folder_make("qvr1_unchecked_");
+    ASSERT_FALSE(dir.empty());
     const std::string path = std::string(dir) + "/old.state";
     auto load = [&](const std::vector<uint8_t>& image, std::string* out) {
         FILE* f = std::fopen(path.c_str(), "wb");
@@ -546,5 +552,5 @@ TEST_F(SnapshotTest, StatesWithoutDigestLoadWithAWarning) {
     EXPECT_NE(out.find(warning), std::string::npos) << out;
     EXPECT_EQ(savestate_unchecked_loads(), unchecked + 2);
     std::remove(path.c_str());
-    rmdir(dir);
+    rmdir(dir.c_str());
 }

@@ -12,12 +12,12 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
 std::string temp_dir() {
-    char dir[] = "/tmp/qvr1_trace_XXXXXX";
-    return mkdtemp(dir) ? dir : "";
+    return scratch_folder_make("qvr1_trace_");
 }
 
 std::string slurp(const std::string& path) {

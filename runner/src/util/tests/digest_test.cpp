@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 #include <vector>
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -81,21 +82,22 @@ TEST(Sha256, AgreesWithSha256sumOnGeneratedFiles) {
             x ^= x << 5;
             b = (uint8_t)x;
         }
-        char path[] = "/tmp/qvr1_sha_XXXXXX";
-        int fd = mkstemp(path);
-        ASSERT_GE(fd, 0);
-        FILE* f = fdopen(fd, "wb");
+        const ScratchFolder scratch("qvr1_sha_");
+        ASSERT_FALSE(scratch.path.empty());
+        const std::string path = scratch.path + "/data.bin";
+        FILE* f = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
         if (n) {
             ASSERT_EQ(std::fwrite(data.data(), 1, n, f), n);
         }
         std::fclose(f);
-        std::string cmd = std::string("sha256sum ") + path;
+        std::string cmd = "sha256sum '" + path + "'";
         FILE* p = popen(cmd.c_str(), "r");
         ASSERT_NE(p, nullptr);
         char line[128] = {};
         ASSERT_NE(std::fgets(line, sizeof line, p), nullptr);
         pclose(p);
-        std::remove(path);
+        std::remove(path.c_str());
         uint8_t d[32];
         char text[65];
         sha256(data.data(), n, d);

@@ -25,6 +25,8 @@
 #include "tests/support/long_folder.h"
 #include "util/output_file.h"
 #include "util/runtime_util.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/socket_file.h"
 
 namespace {
 
@@ -55,8 +57,8 @@ struct FileWriterTest : ::testing::Test {
     std::string dir;
     void SetUp() override {
         ::alarm(30);  // a writer that waits on a pipe fails instead of hanging
-        char tmpl[] = "/tmp/qvr1_file_writer_XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
+        const std::string tmpl = scratch_folder_make("qvr1_file_writer_");
+        ASSERT_FALSE(tmpl.empty());
         dir = tmpl;
     }
     void TearDown() override {
@@ -460,6 +462,9 @@ TEST_F(FileWriterTest, AReadOnlyFileIsRefusedForItsOwnerAndStaysAsItWas) {
     ASSERT_EQ(::chmod(at("kept.state").c_str(), 0444), 0);
     ASSERT_EQ(::symlink("kept.state", at("link.state").c_str()), 0);
     if (::geteuid() == 0) {
+        if (!scratch_open_to_others(dir))
+            GTEST_SKIP() << "the temporary folder " << scratch_base()
+                         << " is closed to other users, as whom this case writes (it runs as root)";
         constexpr uid_t kUser = 65534;
         ASSERT_EQ(::chown(dir.c_str(), kUser, kUser), 0);
         ASSERT_EQ(::lchown(at("kept.state").c_str(), kUser, kUser), 0);
@@ -497,12 +502,7 @@ TEST_F(FileWriterTest, ACopyIsKeptOnlyInARegularFile) {
     ASSERT_EQ(::mkfifo(at("read_fifo").c_str(), 0666), 0);
     ASSERT_EQ(::mkdir(at("folder").c_str(), 0777), 0);
     ASSERT_EQ(::symlink("gone", at("dangling").c_str()), 0);
-    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", at("sock").c_str());
-    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    ::close(sock);
+    ASSERT_TRUE(socket_file_make(at("sock")));
     const int reader = ::open(at("read_fifo").c_str(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
     const struct {
@@ -614,13 +614,17 @@ TEST_F(FileWriterTest, ALinkToADanglingLinkNamesItsTargetAndWhereTheChainEnds) {
     // file's own name where it fits, and every word whole.
     FileWriter w;
     EXPECT_FALSE(file_writer_write_whole(&w, at("out.state").c_str(), "x", 1));
-    char line[160];
-    EXPECT_FALSE(text_cut_places(line, sizeof line, w.message, &w.message_names));
-    const std::string shown = line;
+    // 160 bytes where the folder's name is 28 bytes long (a scratch folder
+    // in /tmp), and as much longer as the two names are in a longer one.
+    std::vector<char> line(160 + 2 * (dir.size() > 28 ? dir.size() - 28 : 0));
+    EXPECT_FALSE(text_cut_places(line.data(), line.size(), w.message, &w.message_names));
+    const std::string shown = line.data();
     EXPECT_EQ(shown.rfind("cannot follow the link ", 0), 0u) << shown;
     EXPECT_NE(shown.find("/out.state: what it names ("), std::string::npos) << shown;
-    EXPECT_NE(shown.find("...) leads to "), std::string::npos) << shown;
-    EXPECT_NE(shown.find(") leads to "), std::string::npos) << shown;
+    const size_t names_at = shown.find(": what it names ("), leads_at = shown.find(") leads to ");
+    ASSERT_TRUE(names_at != std::string::npos && leads_at != std::string::npos && names_at < leads_at) << shown;
+    EXPECT_NE(shown.substr(names_at, leads_at - names_at).find("..."), std::string::npos)
+        << "what the link names is cut: " << shown;
     const std::string end = ".../out.state, which does not exist";
     ASSERT_GE(shown.size(), end.size()) << shown;
     EXPECT_EQ(shown.substr(shown.size() - end.size()), end) << shown;

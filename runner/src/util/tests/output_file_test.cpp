@@ -24,6 +24,8 @@
 #include <future>
 #include <string>
 #include <vector>
+#include "tests/support/scratch_folder.h"
+#include "tests/support/socket_file.h"
 
 namespace {
 
@@ -48,8 +50,8 @@ void write_text(const std::string& path, const char* text) {
 struct OutputFileTest : ::testing::Test {
     std::string dir;
     void SetUp() override {
-        char tmpl[] = "/tmp/qvr1_output_file_XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
+        const std::string tmpl = scratch_folder_make("qvr1_output_file_");
+        ASSERT_FALSE(tmpl.empty());
         dir = tmpl;
     }
     void TearDown() override {
@@ -97,12 +99,7 @@ TEST_F(OutputFileTest, EveryKindOfPathIsWrittenOrRefusedAtOnce) {
          OutputFileMode::kTruncate, "cannot write %s: it is a directory", OutputFileKind::kNone, nullptr, nullptr},
         {"socket",
          [](const std::string& p) {
-             const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
-             sockaddr_un a{};
-             a.sun_family = AF_UNIX;
-             std::snprintf(a.sun_path, sizeof a.sun_path, "%s", p.c_str());
-             ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
-             ::close(s);
+             ASSERT_TRUE(socket_file_make(p));
          },
          OutputFileMode::kAppend, "cannot write %s: it is a socket", OutputFileKind::kNone, nullptr, nullptr},
         {"pipe_without_reader", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0666), 0); },

@@ -12,6 +12,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -63,10 +64,10 @@ TEST(PathText, APathAndItsFolderArePlacesOfTheirOwn) {
 // longest part that exists; relative names from the base, else the working
 // folder.
 TEST(PathText, NamesAreMadeWholeAsTheSystemResolvesThem) {
-    char tmpl[] = "/tmp/qvr1_path_whole_XXXXXX";
-    ASSERT_NE(::mkdtemp(tmpl), nullptr);
+    const std::string tmpl = scratch_folder_make("qvr1_path_whole_");
+    ASSERT_FALSE(tmpl.empty());
     char real[PATH_MAX];
-    ASSERT_NE(::realpath(tmpl, real), nullptr);
+    ASSERT_NE(::realpath(tmpl.c_str(), real), nullptr);
     const std::string base = real;
     ASSERT_EQ(::mkdir((base + "/other").c_str(), 0755), 0);
     ASSERT_EQ(::mkdir((base + "/other/deep").c_str(), 0755), 0);
@@ -106,10 +107,10 @@ TEST(PathText, NamesAreMadeWholeAsTheSystemResolvesThem) {
 // is given from the base as it stands, with that error, so a use of it
 // meets the error too; a missing rest is no error.
 TEST(PathText, ANameTheSystemCannotFollowIsNotReadByItsText) {
-    char tmpl[] = "/tmp/qvr1_path_loop_XXXXXX";
-    ASSERT_NE(::mkdtemp(tmpl), nullptr);
+    const std::string tmpl = scratch_folder_make("qvr1_path_loop_");
+    ASSERT_FALSE(tmpl.empty());
     char real[PATH_MAX];
-    ASSERT_NE(::realpath(tmpl, real), nullptr);
+    ASSERT_NE(::realpath(tmpl.c_str(), real), nullptr);
     const std::string base = real;
     ASSERT_EQ(::symlink("loop2", (base + "/loop").c_str()), 0);
     ASSERT_EQ(::symlink("loop", (base + "/loop2").c_str()), 0);

@@ -4,12 +4,14 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <unistd.h>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "util/digest.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -573,8 +575,11 @@ TEST(BufferAndFile, AppendGrowsAndReadWholeFileTerminates) {
     buffer_free(&b);
     EXPECT_EQ(b.data, nullptr);
 
-    char path[] = "/tmp/qvr1_util_XXXXXX";
-    int fd = mkstemp(path);
+    const ScratchFolder scratch("qvr1_util_");
+    ASSERT_FALSE(scratch.path.empty());
+    const std::string file = scratch.path + "/abc";
+    const char* path = file.c_str();
+    int fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL, 0600);
     ASSERT_GE(fd, 0);
     ASSERT_EQ(write(fd, "abc", 3), 3);
     close(fd);

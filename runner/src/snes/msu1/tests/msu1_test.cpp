@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "util/env.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -89,8 +90,8 @@ protected:
     std::string dir;
 
     void SetUp() override {
-        char tmpl[] = "/tmp/msu1_test_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        const std::string tmpl = scratch_folder_make("msu1_test_");
+        ASSERT_FALSE(tmpl.empty());
         dir = tmpl;
         audio_set_rate(44100);
     }

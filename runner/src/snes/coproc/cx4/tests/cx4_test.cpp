@@ -18,6 +18,7 @@
 #include "util/env.h"
 #include "util/state_stream.h"
 #include "util/state_stream_bytes.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -64,9 +65,7 @@ struct Chip {
 };
 
 std::string make_temp_dir() {
-    char tmpl[] = "/tmp/cx4_test_XXXXXX";
-    const char* dir = mkdtemp(tmpl);
-    return dir ? std::string(dir) : std::string();
+    return scratch_folder_make("cx4_test_");
 }
 
 void write_file(const std::string& path, const std::vector<uint8_t>& bytes) {

@@ -16,6 +16,7 @@
 #include "snes/coproc/dsp1/dsp1.h"
 #include "snes/coproc/dsp1/dsp1_internal.h"
 #include "util/env.h"
+#include "tests/support/scratch_folder.h"
 
 namespace dsp1_test {
 
@@ -69,8 +70,8 @@ class Dsp1Dir : public ::testing::Test {
 protected:
     std::string dir, old_cwd;
     void SetUp() override {
-        char tmpl[] = "/tmp/dsp1_test_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        const std::string tmpl = scratch_folder_make("dsp1_test_");
+        ASSERT_FALSE(tmpl.empty());
         dir = tmpl;
         old_cwd = std::filesystem::current_path().string();
         ASSERT_EQ(chdir(dir.c_str()), 0);
