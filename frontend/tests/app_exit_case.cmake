@@ -1767,6 +1767,7 @@ elseif(CASE STREQUAL "long_names_are_written")
                         "'${left}' (expected final.state, a state file)\n${text}")
   endif()
   message(STATUS "${CASE}: the final state written at 4,095 bytes, both leftovers swept")
+  return()
 elseif(CASE STREQUAL "long_names_whole_or_refused")
   # A name too long for what holds it is refused with its reason, never cut
   # into another file's name: windows.ini in a user folder of 4,084 bytes

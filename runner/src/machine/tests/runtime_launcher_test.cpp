@@ -80,13 +80,14 @@ TEST(Launcher, RomCfgAndCrcCheckWithHeadlessDialogs) {
     // is not used, and the line says why.
     f = std::fopen(cfg.c_str(), "wb");
     ASSERT_NE(f, nullptr);
-    const std::string long_line = "/" + std::string(300, 'g') + ".sfc";
+    const std::string long_line = "/" + std::string(sizeof path, 'g') + ".sfc";
     std::fputs((long_line + "\n").c_str(), f);
     std::fclose(f);
     testing::internal::CaptureStderr();
     EXPECT_FALSE(launcher_read_rom_cfg(path, sizeof path));
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "[Launcher] The path in '" + cfg + "' is longer than 255 characters; it is not used.\n");
+              "[Launcher] The path in '" + cfg + "' is longer than " + std::to_string(sizeof path - 1) +
+                  " characters; it is not used.\n");
     EXPECT_STREQ(path, "");
     f = std::fopen(cfg.c_str(), "wb");
     ASSERT_NE(f, nullptr);

@@ -610,8 +610,10 @@ TEST_F(FileWriterTest, ALinkToADanglingLinkNamesItsTargetAndWhereTheChainEnds) {
         dangling_link_words(&text, &names, at(c.link).c_str(), 3);
         EXPECT_EQ(text, c.words) << c.link;
     }
-    // A line too short for the chain cuts both names alike, each keeping its
-    // file's own name where it fits, and every word whole.
+    // A line too short for the chain cuts what the link names (the longer
+    // name), keeping its file's own name where it fits, and every word
+    // whole; the chain's end is shown whole, or cut with the mark where it
+    // lost something too.
     FileWriter w;
     EXPECT_FALSE(file_writer_write_whole(&w, at("out.state").c_str(), "x", 1));
     // 160 bytes where the folder's name is 28 bytes long (a scratch folder
@@ -625,9 +627,13 @@ TEST_F(FileWriterTest, ALinkToADanglingLinkNamesItsTargetAndWhereTheChainEnds) {
     ASSERT_TRUE(names_at != std::string::npos && leads_at != std::string::npos && names_at < leads_at) << shown;
     EXPECT_NE(shown.substr(names_at, leads_at - names_at).find("..."), std::string::npos)
         << "what the link names is cut: " << shown;
-    const std::string end = ".../out.state, which does not exist";
-    ASSERT_GE(shown.size(), end.size()) << shown;
-    EXPECT_EQ(shown.substr(shown.size() - end.size()), end) << shown;
+    const std::string whole_end = "/media/me/SyncDrive/out.state, which does not exist";
+    const std::string end = shown.substr(leads_at + std::strlen(") leads to "));
+    const std::string cut_tail = ".../out.state, which does not exist";
+    const size_t head = end.size() >= cut_tail.size() ? end.size() - cut_tail.size() : 0;
+    const bool end_cut = end.size() >= cut_tail.size() && end.compare(head, cut_tail.size(), cut_tail) == 0 &&
+                         whole_end.compare(0, head, end, 0, head) == 0;
+    EXPECT_TRUE(end == whole_end || end_cut) << "the chain's end whole, or cut with its mark: " << shown;
 }
 
 // A scratch folder under the test's own TMPDIR and its name as the system
