@@ -16,28 +16,7 @@ if(NOT made EQUAL 0 OR NOT IS_DIRECTORY "${scratch}")
   message(FATAL_ERROR "could not make a folder of its own under ${tmp}")
 endif()
 
-# Makes the folders of a name of `length` bytes under base (names of up to
-# 250 letters); the name in out.
-function(folder_of_length base length fill out)
-  string(REPEAT "${fill}" 250 part)
-  set(path "${base}")
-  string(LENGTH "${path}" n)
-  while(n LESS length)
-    math(EXPR room "${length} - ${n} - 1")
-    set(k ${room})
-    if(room GREATER 250)
-      set(k 250)
-      if(room EQUAL 251)
-        set(k 249)
-      endif()
-    endif()
-    string(SUBSTRING "${part}" 0 ${k} piece)
-    string(APPEND path "/${piece}")
-    file(MAKE_DIRECTORY "${path}")
-    string(LENGTH "${path}" n)
-  endwhile()
-  set(${out} "${path}" PARENT_SCOPE)
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/long_folder.cmake")
 
 # What the folder holds, by its own names (listed from inside it, as a full
 # name longer than the system takes cannot be listed).
@@ -52,7 +31,7 @@ set(problems "")
 foreach(length 4080 4095)
   # Every output's name is 7 bytes: each full name is `length` bytes.
   math(EXPR folder_length "${length} - 8")
-  folder_of_length("${scratch}/${length}" ${folder_length} d folder)
+  make_long_folder(folder "${scratch}/${length}" ${folder_length} d)
   set(args --png "${folder}/out.png")
   set(expected out.png)
   if(length EQUAL 4095)
