@@ -75,7 +75,7 @@ function(run_program out_code out_text)
   set(${out_text} "${out}${err}" PARENT_SCOPE)
 endfunction()
 
-include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/long_folder.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/test_folders.cmake")
 
 # The program linked into <case>/bin beside a stand-in of the other
 # edition's program, a shell script of the given lines: the program starts
@@ -1694,15 +1694,7 @@ elseif(CASE STREQUAL "long_names_are_written")
   # temporary files that killed writes left beside both (their full names
   # past 4,095 bytes) go at the start, the snapshot is written, and nothing
   # else is left. The folder is removed at the end.
-  set(tmp "$ENV{TMPDIR}")
-  if(tmp STREQUAL "")
-    set(tmp /tmp)
-  endif()
-  execute_process(COMMAND mktemp -d "${tmp}/qvr1_long_user_XXXXXX" RESULT_VARIABLE made OUTPUT_VARIABLE top
-                  OUTPUT_STRIP_TRAILING_WHITESPACE)
-  if(NOT made EQUAL 0 OR NOT IS_DIRECTORY "${top}")
-    message(FATAL_ERROR "${CASE}: could not make a folder of its own under ${tmp}")
-  endif()
+  make_scratch_folder(top qvr1_long_user_)
   make_long_folder(user "${top}" 4083 "u")
   set(state "${user}/final.state")
   string(LENGTH "${state}" state_length)

@@ -6,17 +6,9 @@
 # temporary file whole, and none is left. Under a folder of its own in
 # TMPDIR (/tmp when unset), removed at the end.
 #   cmake -DRUNNER=... -DCART=... -P long_names.cmake
-set(tmp "$ENV{TMPDIR}")
-if(tmp STREQUAL "")
-  set(tmp /tmp)
-endif()
-execute_process(COMMAND mktemp -d "${tmp}/qvr1_runner_long_XXXXXX" RESULT_VARIABLE made OUTPUT_VARIABLE scratch
-                OUTPUT_STRIP_TRAILING_WHITESPACE)
-if(NOT made EQUAL 0 OR NOT IS_DIRECTORY "${scratch}")
-  message(FATAL_ERROR "could not make a folder of its own under ${tmp}")
-endif()
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/test_folders.cmake")
+make_scratch_folder(scratch qvr1_runner_long_)
 
-include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/long_folder.cmake")
 
 # What the folder holds, by its own names (listed from inside it, as a full
 # name longer than the system takes cannot be listed).
