@@ -58,11 +58,12 @@ bool name_fits(const std::string& name) { return name.size() < (size_t)kMsu1Path
 
 // kNoFolder, followed by the folder and why it could not be made: that its
 // name is too long (too_long), what stands at folder when it is not a
-// folder (a file, a link that leads nowhere, said as every writer says
-// where the chain ends), else the error of making it or the import folder
-// inside it (make_errno). The folder (rank 0, its own name kept) and what a
-// link there names (below it, cut first) are names at their places; the
-// words are never cut.
+// folder (a file, a link that leads nowhere or cannot be followed, said as
+// every writer says where the chain ends or why: a loop of links, a folder
+// on its way that may not be searched), else the error of making it or the
+// import folder inside it (make_errno). The folder (rank 0, its own name
+// kept) and what a link there names (below it, cut first) are names at
+// their places; the words are never cut.
 void no_folder_message(char* out, size_t capacity, const std::string& folder, bool too_long, int make_errno,
                        TextNames* out_names) {
     if (!out || capacity == 0) return;
@@ -85,9 +86,11 @@ void no_folder_message(char* out, size_t capacity, const std::string& folder, bo
         const int why = errno;
         if (there && S_ISDIR(target.st_mode)) {
             text += strerror(make_errno);
-        } else if (!there && why == ENOENT) {
-            text += "it is a symbolic link to nothing: ";
-            dangling_link_words(&text, &names, path, 0);
+        } else if (!there) {
+            // Where the chain ends or why it cannot be followed, as every
+            // writer says it.
+            text += "it is ";
+            unfollowed_link_words(&text, &names, path, why, 0);
         } else {
             char held[kMsu1PathMax];
             const ssize_t n = readlink(path, held, sizeof held - 1);
@@ -95,7 +98,7 @@ void no_folder_message(char* out, size_t capacity, const std::string& folder, bo
             text += "it is a link to ";
             text_names_add(&names, text.size(), strlen(held), text_rank_target(0), true);
             text += held;
-            text += !there ? std::string(", which ") + strerror(why) : std::string(", which is not a folder");
+            text += ", which is not a folder";
         }
     } else if (S_ISREG(st.st_mode)) {
         text += "it is a regular file";

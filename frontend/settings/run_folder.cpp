@@ -67,7 +67,9 @@ bool make_private_folders(const std::string& full, std::string* reason, TextName
         } else {
             const int why = errno;
             struct stat st{};
-            if (::stat(part.c_str(), &st) == 0) {
+            const bool there = ::stat(part.c_str(), &st) == 0;
+            const int unfollowed = errno;
+            if (there) {
                 // The last part's kind is judged by the caller.
                 if (!last && !S_ISDIR(st.st_mode)) {
                     text_names_add(names, 0, part.size(), 0, true);
@@ -80,8 +82,8 @@ bool make_private_folders(const std::string& full, std::string* reason, TextName
                     // The user folder itself is "it"; a part on the way is
                     // named.
                     if (!last) text_names_add(names, 0, part.size(), 0, true);
-                    *reason = (last ? std::string("it") : part) + " is a symbolic link to nothing: ";
-                    dangling_link_words(reason, names, part.c_str(), 0);
+                    *reason = (last ? std::string("it") : part) + " is ";
+                    unfollowed_link_words(reason, names, part.c_str(), unfollowed, 0);
                     return false;
                 }
                 *reason = std::string("it cannot be made: ") + std::strerror(why);

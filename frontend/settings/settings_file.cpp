@@ -171,15 +171,22 @@ char* path_copy(const char* text, size_t length) {
 
 enum class ReadResult { kOk, kMissing, kUnusable };
 
+// Why a file was found unusable: what the path named, and for one that does
+// not open or read, the system's reason.
+struct Unusable {
+    FileOpenStatus status = FileOpenStatus::kOk;
+    int error = 0;
+};
+
 // Reads the whole file, at most kIniMaxBytes. A missing file is empty text.
 // The path is opened without blocking and must be a regular file: a
 // directory, FIFO or device, like a file over the cap, is unusable.
-ReadResult read_text(const char* path, std::string* out, FileOpenStatus* why = nullptr) {
+ReadResult read_text(const char* path, std::string* out, Unusable* why = nullptr) {
     out->clear();
     uint64_t size = 0;
     FileOpenStatus status;
     const int fd = open_regular_file(path, kIniMaxBytes, &size, &status);
-    if (why) *why = status;
+    if (why) *why = {status, fd < 0 ? errno : 0};
     if (fd < 0) return status == FileOpenStatus::kMissing ? ReadResult::kMissing : ReadResult::kUnusable;
     // The size seen when opening, plus one byte to notice a file that grew
     // past the cap while it was read.
@@ -190,6 +197,7 @@ ReadResult read_text(const char* path, std::string* out, FileOpenStatus* why = n
         const ssize_t n = ::read(fd, out->data() + got, out->size() - got);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
+            if (why) *why = {FileOpenStatus::kError, errno};
             result = ReadResult::kUnusable;
             break;
         }
@@ -197,7 +205,7 @@ ReadResult read_text(const char* path, std::string* out, FileOpenStatus* why = n
         got += static_cast<size_t>(n);
         if (got == out->size()) {
             if (got > kIniMaxBytes) {
-                if (why) *why = FileOpenStatus::kTooLarge;
+                if (why) *why = {FileOpenStatus::kTooLarge, 0};
                 result = ReadResult::kUnusable;
                 break;
             }
@@ -214,18 +222,21 @@ ReadResult read_text(const char* path, std::string* out, FileOpenStatus* why = n
 constexpr const char kNameTooLongWords[] = "cannot be used: the name is too long (more than 4,095 characters)";
 
 // read_text of the settings file; a name too long to open is unusable.
-ReadResult read_settings(std::string* out, FileOpenStatus* why = nullptr) {
+ReadResult read_settings(std::string* out, Unusable* why = nullptr) {
     const char* path = settings_file_path();
     if (!g_file.path_too_long) return read_text(path, out, why);
     out->clear();
-    if (why) *why = FileOpenStatus::kError;
+    if (why) *why = {FileOpenStatus::kError, ENAMETOOLONG};
     return ReadResult::kUnusable;
 }
 
-// What is wrong with a settings file read_settings found unusable.
-const char* unusable_words(FileOpenStatus why) {
+// What is wrong with a settings file read_settings found unusable: what is
+// there, or why it does not open or read ("cannot be opened: Permission
+// denied").
+std::string unusable_words(const Unusable& why) {
     if (g_file.path_too_long) return kNameTooLongWords;
-    return why == FileOpenStatus::kTooLarge ? "is over the size cap" : file_open_status_text(why);
+    return why.status == FileOpenStatus::kTooLarge ? "is over the size cap"
+                                                   : file_open_status_text(why.status, why.error);
 }
 
 // ---- the profile format ----------------------------------------------------
@@ -623,7 +634,7 @@ StoreResult ini_store(const IniEdit* edits, size_t count, NamedWords* reason, bo
     const size_t held = all.size();
     all.insert(all.end(), edits, edits + count);
     std::string text;
-    FileOpenStatus why = FileOpenStatus::kOk;
+    Unusable why;
     if (read_settings(&text, &why) == ReadResult::kUnusable) {
         std::string scratch;  // only well-formed edits are kept
         if (!ini_apply_text(&scratch, edits, count)) return StoreResult::kInvalid;
@@ -896,18 +907,18 @@ bool settings_save_pending() {
 bool settings_file_check(char* message, size_t capacity, TextNames* names) {
     if (names) names->count = 0;
     std::string text;
-    FileOpenStatus why = FileOpenStatus::kOk;
+    Unusable why;
     const char* path = settings_file_path();
     if (read_settings(&text, &why) != ReadResult::kUnusable) return true;
     if (message && capacity) {
-        if (why == FileOpenStatus::kTooLarge && !g_file.path_too_long)
+        if (why.status == FileOpenStatus::kTooLarge && !g_file.path_too_long)
             std::snprintf(message, capacity,
                           "settings file %s is larger than %zu KiB: defaults are in use and settings are not saved",
                           path, kIniMaxBytes / 1024);
         else
             std::snprintf(message, capacity,
                           "settings file %s %s: defaults are in use and settings are not saved", path,
-                          unusable_words(why));
+                          unusable_words(why).c_str());
         text_names_add(names, std::strlen("settings file "), std::strlen(path), kFileNameRank, true);
         text_names_to_folders(names, message);
     }

@@ -1721,6 +1721,41 @@ elseif(CASE STREQUAL "long_names_are_written")
   endif()
   message(STATUS "${CASE}: the final state written at 4,095 bytes, both leftovers swept")
   return()
+elseif(CASE STREQUAL "unopenable_settings_file")
+  # A windows.ini the system cannot follow for its links (a link to itself,
+  # a loop of two, a chain of 41 links to a file that is there): the start
+  # says the file cannot be opened and why, in the system's words, and the
+  # run goes on with the defaults.
+  set(ENV{QVR1_SMOKE_TEST_FRAMES} 2)
+  file(MAKE_DIRECTORY "${dir}/self" "${dir}/two" "${dir}/chain")
+  file(CREATE_LINK "windows.ini" "${dir}/self/windows.ini" SYMBOLIC)
+  file(CREATE_LINK "a.ini" "${dir}/two/windows.ini" SYMBOLIC)
+  file(CREATE_LINK "windows.ini" "${dir}/two/a.ini" SYMBOLIC)
+  file(WRITE "${dir}/chain/real.ini" "[Host]\nHaptics=0\n")
+  file(CREATE_LINK "l1" "${dir}/chain/windows.ini" SYMBOLIC)
+  foreach(i RANGE 1 40)
+    math(EXPR next "${i} + 1")
+    if(i EQUAL 40)
+      set(next_name "real.ini")
+    else()
+      set(next_name "l${next}")
+    endif()
+    file(CREATE_LINK "${next_name}" "${dir}/chain/l${i}" SYMBOLIC)
+  endforeach()
+  foreach(row self two chain)
+    file(REAL_PATH "${dir}/${row}" user)
+    set(ENV{QVR1_USER_DIR} "${user}")
+    run_program(code text ${args})
+    string(CONCAT line "warning: settings file ${user}/windows.ini cannot be opened: Too many levels of symbolic "
+           "links: defaults are in use and settings are not saved\n")
+    string(FIND "${text}" "${line}" at)
+    if(NOT code EQUAL 0 OR at EQUAL -1 OR NOT text MATCHES "\\[smoke\\] complete host_frame=2")
+      message(FATAL_ERROR "${CASE} (${row}): exit code ${code} (expected 0, a run of 2 frames and\n${line})\n${text}")
+    endif()
+  endforeach()
+  message(STATUS "${CASE}: windows.ini a link to itself, a loop of two and a chain of 41 links: the start said "
+                 "the system's reason each time and ran on the defaults")
+  return()
 elseif(CASE STREQUAL "long_names_whole_or_refused")
   # A name too long for what holds it is refused with its reason, never cut
   # into another file's name: windows.ini in a user folder of 4,084 bytes

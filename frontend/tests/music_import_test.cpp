@@ -429,6 +429,41 @@ TEST(MusicImport, NoPrivateFolderNamesTheFolderAndWhy) {
              return std::string(": Permission denied");
          },
          true},
+        // A link the system cannot follow is said so, with its reason.
+        {"a link to itself",
+         [](const std::string& packs) {
+             fs::create_symlink("music-packs", packs);
+             return ": it is a symbolic link that cannot be followed: " + std::string(strerror(ELOOP));
+         },
+         false},
+        {"a loop of two links",
+         [](const std::string& packs) {
+             fs::create_symlink("a", packs);
+             fs::create_symlink("music-packs", fs::path(packs).parent_path() / "a");
+             return ": it is a symbolic link that cannot be followed: " + std::string(strerror(ELOOP));
+         },
+         false},
+        {"a chain of 41 links to a folder",
+         [](const std::string& packs) {
+             const fs::path user = fs::path(packs).parent_path();
+             fs::create_directory(user / "real");
+             fs::create_symlink("l1", packs);
+             for (int i = 1; i <= 40; ++i)
+                 fs::create_symlink(i < 40 ? "l" + std::to_string(i + 1) : std::string("real"),
+                                    user / ("l" + std::to_string(i)));
+             return ": it is a symbolic link that cannot be followed: " + std::string(strerror(ELOOP));
+         },
+         false},
+        {"a link through a folder that may not be searched",
+         [](const std::string& packs) {
+             const std::string user = fs::path(packs).parent_path();
+             fs::create_directories(user + "/c/inner/mp");
+             fs::create_symlink("c/inner/mp", packs);
+             chmod((user + "/c").c_str(), 0);
+             return ": it is a symbolic link: what it names (c/inner/mp) cannot be followed: the folder " + user +
+                    "/c on its way may not be searched (" + strerror(EACCES) + ")";
+         },
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -456,6 +491,7 @@ TEST(MusicImport, NoPrivateFolderNamesTheFolderAndWhy) {
         if (fs::is_directory(fs::symlink_status(packs, ec))) {
             EXPECT_TRUE(fs::is_empty(packs, ec));
         }
+        chmod((im.user() + "/c").c_str(), 0755);  // for the scratch folder's removal
     }
 }
 
@@ -814,6 +850,14 @@ TEST_F(MusicChoose, TheBoxGivesTheFolderTheTrackAndALinksTargetAsNames) {
          quoted("Cannot create private music directory " + packs +
                 ": it is a symbolic link to nothing: what it names (mid) leads to " + target +
                 ", which does not exist\n0:" + packs + "\n-1:mid\n-1:" + target + "\n")},
+        {"music-packs a loop of two links", user,
+         [&] {
+             fs::create_symlink("mid", packs);
+             fs::create_symlink("music-packs", user + "/mid");
+         },
+         false,
+         quoted("Cannot create private music directory " + packs +
+                ": it is a symbolic link that cannot be followed: " + strerror(ELOOP) + "\n0:" + packs + "\n")},
         {"a track over the file-size limit", user, [] {}, true,
          quoted(std::string(kExtractFailed) + ": cannot write " + packs) + "/\\.import-[0-9a-f-]{36}/track-1\\.pcm" +
              quoted(": File too large\n0:" + packs) + "/\\.import-[0-9a-f-]{36}/track-1\\.pcm\n"},

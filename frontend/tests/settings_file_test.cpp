@@ -867,6 +867,92 @@ TEST_F(SettingsFileTest, AWindowsIniNameTooLongIsRefusedWholeNeverCut) {
     }
 }
 
+// The start's line, a change's and the end's for a windows.ini at ini that
+// does not open, each naming it with the system's reason; the settings read
+// as defaults and the run keeps the change.
+void check_unopenable_settings(const std::string& ini, const std::string& reason) {
+    settings_file_reset_for_test();
+    g_notices.clear();
+    settings_set_notice(capture_notice);
+    const std::string words = ini + " cannot be opened: " + reason;
+    char message[4400] = "";
+    EXPECT_FALSE(settings_file_check(message, sizeof message));
+    EXPECT_EQ(std::string(message), "settings file " + words + ": defaults are in use and settings are not saved");
+    EXPECT_EQ(host_pref_haptics(), 1) << "the default";
+    const std::string refused = "settings not saved: " + words + kKept;
+    EXPECT_EQ(stderr_of([] { host_pref_haptics_set(0); }), refused + "\n");
+    EXPECT_EQ(g_notices, std::vector<std::string>{refused});
+    EXPECT_EQ(host_pref_haptics(), 0) << "the run keeps the change";
+    EXPECT_EQ(stderr_of([] { settings_save_pending(); }),
+              "settings not saved: " + words + "; the changes kept for this run are lost\n");
+}
+
+// windows.ini that the system cannot follow for its links: a link to
+// itself, a loop of two, a chain of 41 links to a file that is there.
+TEST_F(SettingsFileTest, AWindowsIniPastTheSystemsLinksSaysWhy) {
+    write(dir + "/real.ini", "[Host]\nHaptics=0\n");
+    const struct {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> links;  // link, what it holds
+    } rows[] = {
+        {"a link to itself", {{"windows.ini", "windows.ini"}}},
+        {"a loop of two", {{"windows.ini", "a.ini"}, {"a.ini", "windows.ini"}}},
+        {"a chain of 41 links", [] {
+             std::vector<std::pair<std::string, std::string>> chain{{"windows.ini", "l1"}};
+             for (int i = 1; i <= 40; ++i)
+                 chain.emplace_back("l" + std::to_string(i), i < 40 ? "l" + std::to_string(i + 1) : "real.ini");
+             return chain;
+         }()},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        for (const auto& [link, held] : row.links) ASSERT_EQ(symlink(held.c_str(), (dir + "/" + link).c_str()), 0);
+        check_unopenable_settings(ini, std::strerror(ELOOP));
+        for (const auto& [link, held] : row.links) ASSERT_EQ(unlink((dir + "/" + link).c_str()), 0);
+    }
+    EXPECT_EQ(read(dir + "/real.ini"), "[Host]\nHaptics=0\n");
+}
+
+// windows.ini that the user may not read (mode 000) or that is a link into a
+// folder the user may not search: the same lines with "Permission denied".
+// Root reads and searches anything: as root the checks run as uid 65534.
+TEST_F(SettingsFileTest, AWindowsIniTheUserMayNotReadSaysWhy) {
+    if (geteuid() == 0 && !scratch_open_to_others(dir))
+        GTEST_SKIP() << "the temporary folder " << scratch_base()
+                     << " is closed to other users, as whom this case runs its checks (it runs as root)";
+    ASSERT_EQ(chmod(dir.c_str(), 0755), 0);
+    ASSERT_EQ(mkdir((dir + "/locked").c_str(), 0700), 0);
+    write(dir + "/locked/windows.ini", "[Host]\nHaptics=0\n");
+    const struct {
+        const char* what;
+        std::function<void()> make, undo;
+    } rows[] = {
+        {"mode 000",
+         [&] {
+             write_ini("[Host]\nHaptics=0\n");
+             ASSERT_EQ(chmod(ini.c_str(), 0), 0);
+         },
+         [&] { ASSERT_EQ(unlink(ini.c_str()), 0); }},
+        {"a link into a folder that may not be searched",
+         [&] {
+             ASSERT_EQ(symlink("locked/windows.ini", ini.c_str()), 0);
+             ASSERT_EQ(chmod((dir + "/locked").c_str(), 0), 0);
+         },
+         [&] {
+             ASSERT_EQ(unlink(ini.c_str()), 0);
+             ASSERT_EQ(chmod((dir + "/locked").c_str(), 0700), 0);
+         }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        row.make();
+        EXPECT_EQ(failures_as_unprivileged([&] { check_unopenable_settings(ini, std::strerror(EACCES)); }), "")
+            << (geteuid() == 0 ? "as uid 65534" : "");
+        row.undo();
+    }
+    ASSERT_EQ(chmod(dir.c_str(), 0700), 0);
+}
+
 // A refused save is on standard error as well as at the sink. Within one
 // change (a command that saves several times) the refusals are held and
 // said once each when the outermost change ends, after what the command

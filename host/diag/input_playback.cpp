@@ -90,10 +90,10 @@ bool playback_load(const char* path, PlaybackTable* table, char* error, size_t c
     FileOpenStatus status;
     FILE* file = fopen_regular_file(path, kPlaybackMaxFileBytes, nullptr, &status);
     if (!file) {
+        const int reason = errno;
         if (status == FileOpenStatus::kMissing || status == FileOpenStatus::kError) {
             // The system's reason after the words: no such file, a file this
             // user may not read, a link that leads back to itself.
-            const int reason = errno;
             char text[160];
             std::snprintf(text, sizeof text, "unable to open playback file: %s", std::strerror(reason));
             playback_error_text(error, capacity, text, 0);
@@ -104,7 +104,8 @@ bool playback_load(const char* path, PlaybackTable* table, char* error, size_t c
             playback_error_text(error, capacity, text, 0);
         } else {
             char text[96];
-            std::snprintf(text, sizeof text, "playback path %s, not a file", file_open_status_text(status));
+            std::snprintf(text, sizeof text, "playback path %s, not a file",
+                          file_open_status_text(status, reason).c_str());
             playback_error_text(error, capacity, text, 0);
         }
         return false;

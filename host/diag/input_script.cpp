@@ -262,9 +262,9 @@ bool input_script_load(const char* path, char* error, size_t capacity) {
     FileOpenStatus status = FileOpenStatus::kMissing;
     FILE* file = path && path[0] ? fopen_regular_file(path, kScriptMaxFileBytes, nullptr, &status) : nullptr;
     if (!file) {
+        const int reason = errno;
         if (status == FileOpenStatus::kMissing || status == FileOpenStatus::kError) {
             // The system's reason after the words (an empty path has none).
-            const int reason = errno;
             char text[160] = "unable to open script";
             if (path && path[0])
                 std::snprintf(text, sizeof text, "unable to open script: %s", std::strerror(reason));
@@ -276,7 +276,7 @@ bool input_script_load(const char* path, char* error, size_t capacity) {
             input_script_set_error(text, 0);
         } else {
             char text[96];
-            std::snprintf(text, sizeof text, "script path %s, not a file", file_open_status_text(status));
+            std::snprintf(text, sizeof text, "script path %s, not a file", file_open_status_text(status, reason).c_str());
             input_script_set_error(text, 0);
         }
         good = false;

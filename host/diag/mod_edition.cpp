@@ -63,16 +63,6 @@ std::vector<std::string> mod_key_lines_parse(const char* text, size_t length) {
 
 namespace {
 
-// Why the key file was not read: the kind of what is there, or for a file
-// that does not open, the system's reason ("cannot be opened: File name too
-// long").
-std::string key_file_refusal_words(FileOpenStatus status, int error_number) {
-    if (status == FileOpenStatus::kTooLarge) return "is too large";
-    std::string words = file_open_status_text(status);
-    if (status == FileOpenStatus::kError && error_number) words += std::string(": ") + std::strerror(error_number);
-    return words;
-}
-
 // The key file's lines, name=value. A missing file has none; so has one
 // that is not a regular file of at most kModKeyFileMaxBytes (a named pipe
 // or a device there cannot stall the start), which *refused reports
@@ -99,7 +89,7 @@ std::vector<std::string> read_key_lines(bool* refused = nullptr, FileOpenStatus*
                              g_mod.key_file.c_str(), kModKeyFileMaxBytes);
             else
                 std::fprintf(stderr, "[mod] %s %s; it is ignored and the defaults apply\n", g_mod.key_file.c_str(),
-                             key_file_refusal_words(status, reason).c_str());
+                             file_open_status_text(status, reason).c_str());
         }
         return {};
     }
@@ -132,7 +122,7 @@ bool write_key(const char* name, const std::string* value, char* why = nullptr, 
     if (refused) {
         if (why && capacity)
             std::snprintf(why, capacity, "%s %s", g_mod.key_file.c_str(),
-                          key_file_refusal_words(status, reason).c_str());
+                          file_open_status_text(status, reason).c_str());
         text_names_add(why_names, 0, g_mod.key_file.size(), 0, true);
         return false;
     }

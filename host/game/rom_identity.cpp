@@ -129,7 +129,8 @@ uint8_t* rom_load_verified(const char* path, size_t* out_length, char* error, si
         else if (status == FileOpenStatus::kError)
             std::snprintf(text, sizeof text, "unable to open ROM: %s", std::strerror(reason));
         else
-            std::snprintf(text, sizeof text, "unable to open ROM: the path %s", file_open_status_text(status));
+            std::snprintf(text, sizeof text, "unable to open ROM: the path %s",
+                          file_open_status_text(status, reason).c_str());
         rom_error_text(error, capacity, text);
         return nullptr;
     }

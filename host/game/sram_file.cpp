@@ -39,11 +39,12 @@ bool sram_load(SramTracker* t, uint8_t* sram, size_t sram_size, char* error, siz
         return sram_error_text(error, capacity, "load (unexpected cartridge RAM size)");
     FileOpenStatus status;
     FILE* f = fopen_regular_file(kSavePath, UINT64_MAX, nullptr, &status);
+    const int reason = f ? 0 : errno;
     if (!f && status != FileOpenStatus::kMissing && status != FileOpenStatus::kError) {
         // A directory, FIFO or device in place of the save file.
         if (error && capacity > 0)
             std::snprintf(error, capacity, "Cannot load %s: it %s, not a save file.", kSavePath,
-                          file_open_status_text(status));
+                          file_open_status_text(status, reason).c_str());
         return false;
     }
     if (!f) {

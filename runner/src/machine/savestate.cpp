@@ -402,10 +402,7 @@ bool savestate_read_file_reason(const char* path, char* reason, size_t capacity)
     if (status != FileOpenStatus::kOk) {
         // What the path named instead of a readable state file; a path that
         // names nothing has no line of its own.
-        if (status == FileOpenStatus::kError && open_errno != 0)
-            std::snprintf(words, sizeof words, "%s: %s", file_open_status_text(status), std::strerror(open_errno));
-        else
-            std::snprintf(words, sizeof words, "%s", file_open_status_text(status));
+        std::snprintf(words, sizeof words, "%s", file_open_status_text(status, open_errno).c_str());
         if (status != FileOpenStatus::kMissing)
             host_user_line(stdout, "State file %s %s; not loaded\n", path, words);
         return refuse();
@@ -504,9 +501,10 @@ void runtime_sram_load() {
     FileOpenStatus status;
     FILE* f = fopen_regular_file(path, con->cart->sram_size, nullptr, &status);
     if (!f) {
+        const int reason = errno;
         if (status != FileOpenStatus::kMissing)
             host_user_line(stderr, "Save file %s %s; the cartridge RAM is left as it was\n", path,
-                           file_open_status_text(status));
+                           file_open_status_text(status, reason).c_str());
         return;
     }
     // A short file leaves the SRAM as it was instead of half overwritten.

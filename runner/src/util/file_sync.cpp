@@ -117,9 +117,9 @@ bool read_link(const char* path, std::string* held) {
 
 // Where following a link that leads nowhere ends, as the system follows it.
 struct ChainEnd {
-    enum Kind { kUntold, kMissing, kUnsearchable } kind = kUntold;
+    enum Kind { kUntold, kMissing, kUnsearchable, kLoop } kind = kUntold;
     std::string name;  // kMissing: the missing name; kUnsearchable: the folder
-    int error = 0;     // kUnsearchable: the system's reason
+    int error = 0;     // kUnsearchable, kLoop: the system's reason
 };
 
 // A folder reached on the way: its descriptor (O_PATH) and its resolved
@@ -164,9 +164,10 @@ struct ChainText {
 // name on the way does not exist after at least one more link than `link`
 // itself: the resolved folder it was looked for in, then the rest of the
 // walk as the links hold it; a folder that may not be searched ends the
-// walk (kUnsearchable). Untold: a walk that cannot be read to such an end
-// (a link gone or changed meanwhile, more links than the system follows, a
-// name the system refuses) or that ends at a name that exists.
+// walk (kUnsearchable), and so does a link past the system's 40 (kLoop: a
+// loop of links, or a chain longer than the system follows, ELOOP).
+// Untold: a walk that cannot be read to such an end (a link gone or changed
+// meanwhile, a name the system refuses) or that ends at a name that exists.
 ChainEnd chain_end(const std::string& link, const std::string& held) {
     ChainEnd untold;
     ChainFolder at;
@@ -215,7 +216,7 @@ ChainEnd chain_end(const std::string& link, const std::string& held) {
         }
         const bool last = walk.at == walk.text.size() && outer.empty();
         if (S_ISLNK(st.st_mode)) {
-            if (++links > kChainMaxLinks) return untold;
+            if (++links > kChainMaxLinks) return {ChainEnd::kLoop, "", ELOOP};
             std::string holds;
             if (!read_link_at(at.fd, part, &holds)) return untold;
             if (first_read) {
@@ -240,40 +241,70 @@ ChainEnd chain_end(const std::string& link, const std::string& held) {
     }
 }
 
-} // namespace
+// What kind of words a link that cannot be followed gets, by where its
+// walk ends: a missing end (said as leading to nothing), a folder on the
+// way that may not be searched, or the system's reason alone.
+enum class LinkWords { kToNothing, kUnsearchable, kReason };
 
-void dangling_link_words(std::string* text, TextNames* names, const char* link, int rank) {
+// dangling_link_words, telling which kind its words are.
+LinkWords link_words(std::string* text, TextNames* names, const char* link, int rank, int error) {
+    const bool nowhere = error == ENOENT;
     std::string held;
     if (!read_link(link, &held)) {
         const int e = errno;
+        if (!nowhere) {
+            *text += std::strerror(error);
+            return LinkWords::kReason;
+        }
         *text += "what it names does not exist (the link cannot be read: ";
         *text += std::strerror(e);
         *text += ")";
-        return;
+        return LinkWords::kToNothing;
     }
     const ChainEnd end = chain_end(link, held);
+    if (end.kind == ChainEnd::kLoop || (end.kind == ChainEnd::kUntold && !nowhere)) {
+        // The system's words, after the caller's naming of the link.
+        *text += std::strerror(end.kind == ChainEnd::kLoop ? end.error : error);
+        return LinkWords::kReason;
+    }
     *text += "what it names (";
     text_names_add(names, text->size(), held.size(), text_rank_target(rank), true);
     *text += held;
-    switch (end.kind) {
-    case ChainEnd::kUntold:
-        *text += ") does not exist";
-        return;
-    case ChainEnd::kMissing:
-        *text += ") leads to ";
-        text_names_add(names, text->size(), end.name.size(), text_rank_target(rank), true);
-        *text += end.name;
-        *text += ", which does not exist";
-        return;
-    case ChainEnd::kUnsearchable:
+    if (end.kind == ChainEnd::kUnsearchable) {
         *text += ") cannot be followed: the folder ";
         text_names_add(names, text->size(), end.name.size(), text_rank_target(rank), false);
         *text += end.name;
         *text += " on its way may not be searched (";
         *text += std::strerror(end.error);
         *text += ")";
-        return;
+        return LinkWords::kUnsearchable;
     }
+    if (end.kind == ChainEnd::kMissing) {
+        *text += ") leads to ";
+        text_names_add(names, text->size(), end.name.size(), text_rank_target(rank), true);
+        *text += end.name;
+        *text += ", which does not exist";
+    } else {
+        *text += ") does not exist";
+    }
+    return LinkWords::kToNothing;
+}
+
+} // namespace
+
+void dangling_link_words(std::string* text, TextNames* names, const char* link, int rank, int error) {
+    link_words(text, names, link, rank, error);
+}
+
+void unfollowed_link_words(std::string* text, TextNames* names, const char* link, int error, int rank) {
+    std::string words;
+    TextNames places = {};
+    const LinkWords kind = link_words(&words, &places, link, rank, error);
+    *text += kind == LinkWords::kToNothing      ? "a symbolic link to nothing: "
+             : kind == LinkWords::kUnsearchable ? "a symbolic link: "
+                                                : "a symbolic link that cannot be followed: ";
+    text_names_take(names, &places, text->size(), words.size());
+    *text += words;
 }
 
 void fsync_directory(const char* dir) {
@@ -862,7 +893,7 @@ bool keep_file_copy(const char* path, const char* backup, char* error, size_t ca
     uint64_t size = 0;
     FileOpenStatus status;
     const int in = open_regular_file(path, kMaxCopy, &size, &status);
-    if (in < 0) return refuse("cannot read %s: it %s", path, file_open_status_text(status));
+    if (in < 0) return refuse("cannot read %s: it %s", path, file_open_status_text(status, errno).c_str());
     std::string bytes(static_cast<size_t>(size), '\0');
     size_t got = 0;
     while (got < bytes.size()) {
@@ -919,7 +950,9 @@ int open_regular_file_at(int folder, const char* path, uint64_t max_bytes, uint6
         return -1;
     }
     struct stat st;
+    int reason = 0;  // kError: the system's reason, kept past the close
     if (::fstat(fd, &st) != 0) {
+        reason = errno;
         *status = FileOpenStatus::kError;
     } else if (S_ISDIR(st.st_mode)) {
         *status = FileOpenStatus::kDirectory;
@@ -938,9 +971,11 @@ int open_regular_file_at(int folder, const char* path, uint64_t max_bytes, uint6
             *status = FileOpenStatus::kOk;
             return fd;
         }
+        reason = errno;
         *status = FileOpenStatus::kError;
     }
     ::close(fd);
+    errno = reason;
     return -1;
 }
 
@@ -949,8 +984,10 @@ FILE* fopen_regular_file(const char* path, uint64_t max_bytes, uint64_t* size, F
     if (fd < 0) return nullptr;
     FILE* f = ::fdopen(fd, "rb");
     if (!f) {
+        const int reason = errno;
         ::close(fd);
         if (status) *status = FileOpenStatus::kError;
+        errno = reason;
     }
     return f;
 }
@@ -963,7 +1000,7 @@ int folder_open_error(const char* path) {
     return 0;
 }
 
-const char* file_open_status_text(FileOpenStatus status) {
+std::string file_open_status_text(FileOpenStatus status, int error) {
     switch (status) {
     case FileOpenStatus::kOk: return "is readable";
     case FileOpenStatus::kMissing: return "does not exist";
@@ -974,5 +1011,5 @@ const char* file_open_status_text(FileOpenStatus status) {
     case FileOpenStatus::kTooLarge: return "is too large";
     case FileOpenStatus::kError: break;
     }
-    return "cannot be opened";
+    return error ? std::string("cannot be opened: ") + std::strerror(error) : "cannot be opened";
 }

@@ -5,6 +5,7 @@
 // user names opens it.
 #pragma once
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -176,16 +177,33 @@ void file_writer_failure_words(const FileWriter* w, const char* path, char* out,
 // link, each link on the way replaced by where it leads, ".." taking off a
 // folder), and where a folder on the way is missing too, the resolved part
 // up to the last folder that exists, then the rest as the links hold it. A
-// chain that cannot be read to its end (a link gone or changed meanwhile,
-// more than the system's 40 links) is said as the one link is; one that
-// passes a folder that may not be searched says so: "what it names (...)
-// cannot be followed: the folder <folder> on its way may not be searched
-// (<the system's reason>)". A link that cannot be read itself: "what it
-// names does not exist (the link cannot be read: <the system's reason>)".
-// names (optional) gets the places of what it holds and of the end (or the
+// chain that cannot be read to its end (a link gone or changed meanwhile)
+// is said as the one link is; one that passes a folder that may not be
+// searched says so: "what it names (...) cannot be followed: the folder
+// <folder> on its way may not be searched (<the system's reason>)"; one
+// that meets more links than the system's 40 (a loop of links, or a chain
+// longer than the system follows) is the system's reason alone, "Too many
+// levels of symbolic links", for words that name the link before it
+// ("cannot follow the link <link>: "). A link that cannot be read itself:
+// "what it names does not exist (the link cannot be read: <the system's
+// reason>)". error: the system's reason the link was not followed, ENOENT
+// for one that leads nowhere; another (ELOOP, EACCES, ENAMETOOLONG) is said
+// as those words where the walk finds no end of its own to tell. names
+// (optional) gets the places of what it holds and of the end (or the
 // folder), names of rank text_rank_target(rank) for the link's rank, each
 // path keeping its own file name: the writers that follow a link say it so.
-void dangling_link_words(std::string* text, TextNames* names, const char* link, int rank);
+void dangling_link_words(std::string* text, TextNames* names, const char* link, int rank, int error = ENOENT);
+
+// What a link that cannot be followed is, for words about the name it
+// stands at ("<name> is " before them), appended to text: "a symbolic link
+// to nothing: " and dangling_link_words' words of a chain that ends at a
+// missing name; "a symbolic link: what it names (...) cannot be followed:
+// the folder <folder> on its way may not be searched (<reason>)"; "a
+// symbolic link that cannot be followed: <the system's reason>" for a loop,
+// more than 40 links, or another reason (error, as the system gave it when
+// following the link: ENOENT, ELOOP, EACCES...). names and rank as
+// dangling_link_words'.
+void unfollowed_link_words(std::string* text, TextNames* names, const char* link, int error, int rank = 0);
 
 // The whole write in one call, w left as the write ended: a caller that
 // words a failure its own way reads its step, errno and message.
@@ -213,7 +231,8 @@ enum class FileOpenStatus { kOk, kMissing, kDirectory, kFifo, kDevice, kNotRegul
 // Opens path for reading without blocking (a FIFO or a device in its place
 // cannot stall the caller), checks on the opened descriptor that it is a
 // regular file of at most max_bytes, and puts the descriptor back into
-// blocking mode. Returns the descriptor and the size, or -1 with the reason.
+// blocking mode. Returns the descriptor and the size, or -1 with the reason
+// (status; with kError, errno holds the system's reason).
 int open_regular_file(const char* path, uint64_t max_bytes, uint64_t* size, FileOpenStatus* status);
 // The same for a name relative to an open folder (a descriptor; AT_FDCWD
 // for the working folder), so that a file of a folder whose full name is
@@ -228,6 +247,9 @@ FILE* fopen_regular_file(const char* path, uint64_t max_bytes, uint64_t* size, F
 int folder_open_error(const char* path);
 
 // Words for a refusal: "does not exist", "is a directory", "is a named
-// pipe", "is a device", "is not a regular file", "is too large", "cannot be
-// opened".
-const char* file_open_status_text(FileOpenStatus status);
+// pipe", "is a device", "is not a regular file", "is too large", and for a
+// file that does not open (kError) "cannot be opened: <the system's
+// reason>", error being errno as the open left it (above: the opening
+// functions leave it so with kError); "cannot be opened" alone where error
+// is 0.
+std::string file_open_status_text(FileOpenStatus status, int error);

@@ -71,10 +71,12 @@ bool rom_file_read(const char* path, RomFileBuffer* out) {
     FileOpenStatus status;
     FILE* f = fopen_regular_file(path, kRomFileMaxBytes, &file_size, &status);
     if (!f) {
+        const int reason = errno;
         if (status == FileOpenStatus::kMissing || status == FileOpenStatus::kError)
             std::fprintf(stderr, "[Launcher] Cannot open '%s'\n", path);
         else
-            std::fprintf(stderr, "[Launcher] '%s' %s, not a cartridge image\n", path, file_open_status_text(status));
+            std::fprintf(stderr, "[Launcher] '%s' %s, not a cartridge image\n", path,
+                         file_open_status_text(status, reason).c_str());
         return false;
     }
     const long size = static_cast<long>(file_size);

@@ -107,8 +107,9 @@ uint8_t* read_whole_file(const char* path, size_t* out_length) {
     FileOpenStatus status;
     FILE* f = fopen_regular_file(path, kWholeFileMaxBytes, &size, &status);
     if (!f) {
+        const int reason = errno;
         if (status != FileOpenStatus::kMissing && status != FileOpenStatus::kError)
-            std::fprintf(stderr, "%s %s; not read\n", path, file_open_status_text(status));
+            std::fprintf(stderr, "%s %s; not read\n", path, file_open_status_text(status, reason).c_str());
         return nullptr;
     }
     uint8_t* data = static_cast<uint8_t*>(std::malloc(static_cast<size_t>(size) + 1));

@@ -595,13 +595,13 @@ TEST_F(FileWriterTest, ALinkToADanglingLinkNamesItsTargetAndWhereTheChainEnds) {
         }
         EXPECT_EQ(named, c.named);
     }
-    // Past the system's links the chain is not read to its end; a name that
-    // is no link cannot be read as one.
+    // Past the system's links the chain is not read to its end: the system's
+    // reason; a name that is no link cannot be read as one.
     const struct {
         const char* link;
         std::string words;
     } direct[] = {
-        {"c41-0", "what it names (c41-1) does not exist"},
+        {"c41-0", std::strerror(ELOOP)},
         {"absent", "what it names does not exist (the link cannot be read: No such file or directory)"},
     };
     for (const auto& c : direct) {
@@ -806,10 +806,84 @@ TEST_F(ChainTest, AFolderThatMayNotBeSearchedEndsTheWalk) {
     if (::lstat((dir + "/shut/inner").c_str(), &st) == 0)
         GTEST_SKIP() << "this user searches a folder of mode 0600 (" << dir << "/shut): no folder is shut to it";
     std::vector<std::string> named;
-    EXPECT_EQ(words(dir + "/link", &named), "what it names (shut/inner) cannot be followed: the folder " + real +
-                                                "/shut on its way may not be searched (" + std::strerror(EACCES) +
-                                                ")");
+    const std::string words_said = "what it names (shut/inner) cannot be followed: the folder " + real +
+                                   "/shut on its way may not be searched (" + std::strerror(EACCES) + ")";
+    EXPECT_EQ(words(dir + "/link", &named), words_said);
     EXPECT_EQ(named, (std::vector<std::string>{"shut/inner", real + "/shut"}));
+    // Said of the name it stands at, by the reason the system gave.
+    ASSERT_NE(::stat((dir + "/link").c_str(), &st), 0);
+    ASSERT_EQ(errno, EACCES);
+    std::string text = "it is ";
+    TextNames names = {};
+    unfollowed_link_words(&text, &names, (dir + "/link").c_str(), EACCES);
+    EXPECT_EQ(text, "it is a symbolic link: " + words_said);
+    ASSERT_EQ(names.count, 2u);
+    EXPECT_EQ(text.substr(names.at[1].start, names.at[1].length), real + "/shut");
+}
+
+// A link the system cannot follow for its links (a loop of one, of two, a
+// chain of 41 links to a file that is there, or to none) is said in the
+// system's words after the words that name it, and of the name it stands
+// at as a link that cannot be followed; one of 40 links leads to its end;
+// a link to nothing is said so.
+TEST_F(ChainTest, ALoopOrAChainPastTheSystemsLinksIsSaidInTheSystemsWords) {
+    ASSERT_EQ(::symlink("self", (dir + "/self").c_str()), 0);
+    ASSERT_EQ(::symlink("two-b", (dir + "/two-a").c_str()), 0);
+    ASSERT_EQ(::symlink("two-a", (dir + "/two-b").c_str()), 0);
+    ASSERT_EQ(::symlink("gone", (dir + "/dangling").c_str()), 0);
+    std::FILE* f = std::fopen((dir + "/file").c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    for (const char* end : {"file", "none"})
+        for (int links : {40, 41}) {
+            const std::string stem = std::string(end) + std::to_string(links) + "-";
+            for (int i = 0; i < links; ++i) {
+                const std::string next = i + 1 < links ? stem + std::to_string(i + 1) : std::string(end);
+                ASSERT_EQ(::symlink(next.c_str(), (dir + "/" + stem + std::to_string(i)).c_str()), 0);
+            }
+        }
+    const std::string loop = std::strerror(ELOOP);
+    const struct {
+        const char* link;
+        std::string words;   // dangling_link_words'
+        std::string stands;  // unfollowed_link_words' after "it is "
+    } rows[] = {
+        {"self", loop, "a symbolic link that cannot be followed: " + loop},
+        {"two-a", loop, "a symbolic link that cannot be followed: " + loop},
+        {"file41-0", loop, "a symbolic link that cannot be followed: " + loop},
+        {"none41-0", loop, "a symbolic link that cannot be followed: " + loop},
+        {"none40-0", "what it names (none40-1) leads to " + real + "/none, which does not exist",
+         "a symbolic link to nothing: what it names (none40-1) leads to " + real + "/none, which does not exist"},
+        {"dangling", "what it names (gone) does not exist", "a symbolic link to nothing: what it names (gone) does not exist"},
+    };
+    struct stat st;
+    EXPECT_EQ(::stat((dir + "/file40-0").c_str(), &st), 0) << "40 links are followed";
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.link);
+        const std::string link = dir + "/" + row.link;
+        // The reason as the system gives it when following the link.
+        ASSERT_NE(::stat(link.c_str(), &st), 0);
+        const int error = errno;
+        std::string text;
+        TextNames names = {};
+        dangling_link_words(&text, &names, link.c_str(), 0, error);
+        EXPECT_EQ(text, row.words);
+        std::string stands = "it is ";
+        TextNames stands_names = {};
+        unfollowed_link_words(&stands, &stands_names, link.c_str(), error);
+        EXPECT_EQ(stands, "it is " + row.stands);
+        // The same places, after the words before them.
+        ASSERT_EQ(stands_names.count, names.count);
+        for (uint32_t i = 0; i < names.count; ++i)
+            EXPECT_EQ(stands.substr(stands_names.at[i].start, stands_names.at[i].length),
+                      text.substr(names.at[i].start, names.at[i].length));
+        // A writer's words for it: the link, then the system's reason.
+        if (row.words == loop) {
+            OutputFile out;
+            EXPECT_FALSE(output_file_open(&out, link.c_str(), OutputFileMode::kTruncate));
+            EXPECT_EQ(std::string(out.message), "cannot follow the link " + link + ": " + loop);
+        }
+    }
 }
 
 // The writer's words reach the caller whole for names of any length the

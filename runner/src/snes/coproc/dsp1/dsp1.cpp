@@ -66,8 +66,10 @@ bool try_firmware(Dsp1State* d, const char* path) {
         // A missing file or one that does not open is skipped without a
         // word; anything else in the firmware's place (a folder, a named
         // pipe, a device) is named.
+        const int reason = errno;
         if (status != FileOpenStatus::kMissing && status != FileOpenStatus::kError)
-            std::fprintf(stderr, "[dsp1] %s %s, not a firmware file - ignoring\n", path, file_open_status_text(status));
+            std::fprintf(stderr, "[dsp1] %s %s, not a firmware file - ignoring\n", path,
+                         file_open_status_text(status, reason).c_str());
         return false;
     }
     static uint8_t img[kDsp1FirmwareSize];
