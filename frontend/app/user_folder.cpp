@@ -1,5 +1,6 @@
 #include "app/user_folder.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,11 +23,12 @@ const char* const kUserFolderFiles[] = {
 };
 const char* const kSavesFolderFiles[] = {"save.srm", "save.srm.bak"};  // in-game save and its backup
 
-// Each file of the list, in dir: its temporary files beside it and, for a
-// symbolic link, beside the link's target, where its writer puts them.
-int remove_temp_files_of(const std::string& dir, const char* const* names, size_t count, int64_t before_ns) {
+// Each file of the list, in the folder open as folder: its temporary files
+// beside it and, for a symbolic link, beside the link's target, where its
+// writer puts them. By their names in the folder, so no full name need fit.
+int remove_temp_files_in(int folder, const char* const* names, size_t count, int64_t before_ns) {
     int removed = 0;
-    for (size_t i = 0; i < count; ++i) removed += remove_stale_temp_files_of((dir + "/" + names[i]).c_str(), before_ns);
+    for (size_t i = 0; i < count; ++i) removed += remove_stale_temp_files_at(folder, names[i], before_ns);
     return removed;
 }
 
@@ -34,11 +36,20 @@ int remove_temp_files_of(const std::string& dir, const char* const* names, size_
 
 int user_folder_remove_temp_files(const char* dir, int64_t before_ns) {
     if (!dir || !dir[0]) dir = ".";
-    const std::string saves = std::string(dir) + "/saves";
+    // The user folder opened once, saves/ from it: "<dir>/saves/<name>" may
+    // pass what the system takes in one name where dir does not.
+    const int user = ::open(dir, O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (user < 0) return 0;
     constexpr size_t kUser = sizeof kUserFolderFiles / sizeof *kUserFolderFiles;
     constexpr size_t kSaves = sizeof kSavesFolderFiles / sizeof *kSavesFolderFiles;
-    return remove_temp_files_of(dir, kUserFolderFiles, kUser, before_ns) +
-           remove_temp_files_of(saves, kSavesFolderFiles, kSaves, before_ns);
+    int removed = remove_temp_files_in(user, kUserFolderFiles, kUser, before_ns);
+    const int saves = ::openat(user, "saves", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (saves >= 0) {
+        removed += remove_temp_files_in(saves, kSavesFolderFiles, kSaves, before_ns);
+        ::close(saves);
+    }
+    ::close(user);
+    return removed;
 }
 
 int state_output_remove_temp_files(const char* path, int64_t before_ns) {

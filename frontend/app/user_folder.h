@@ -12,7 +12,9 @@
 // file, the edition switch's key file, the quick-save slots, the in-game
 // save and its backup) found in dir and in its "saves" folder, last changed
 // before before_ns (nanoseconds since the epoch), and, for a file that is a
-// symbolic link, beside the link's target, where its writer put them. Only
+// symbolic link, beside the link's target, where its writer put them
+// (each reached from the folder it is in, whatever the length of its full
+// name). Only
 // files with the writer's temporary name go, and only those no running
 // writer holds (a link's target may be another copy's). Run at start-up
 // once the folder's lock is held. Returns how many were removed.

@@ -1755,6 +1755,135 @@ elseif(CASE STREQUAL "unopenable_settings_file")
   endforeach()
   message(STATUS "${CASE}: windows.ini a link to itself, a loop of two and a chain of 41 links: the start said "
                  "the system's reason each time and ran on the defaults")
+elseif(CASE STREQUAL "long_user_folder_links")
+  # Files of a long user folder kept through links (a save kept in a synced
+  # folder) are written at their targets, each link followed from the
+  # folder it is in, and the leftovers of killed saves are swept from the
+  # folder itself, however long the full names on the way:
+  #   short_targets  a user folder of 4,085 bytes: saves/save.srm, the final
+  #                  state and the quick save (input frame 5) links to short
+  #                  absolute names;
+  #   settings       a user folder of 4,083 bytes (windows.ini a name of
+  #                  4,095): windows.ini -> sync/windows.ini, its target's
+  #                  full name 4,100 bytes, saved at the start (fullscreen
+  #                  at start writes the rows it lacks);
+  #   leftover       a user folder of 4,090 bytes holding
+  #                  saves/.save.srm.qvr1-99999-1.tmp an hour old;
+  #   far_target     a user folder of 3,000 bytes: saves/save.srm a link to
+  #                  a target in it whose folder's full name passes 4,095
+  #                  bytes (4,211).
+  # Everything is made and looked at from inside the folders (the full
+  # names pass what one call takes); the scratch folder goes at the end.
+  make_scratch_folder(top qvr1_long_links_)
+  macro(links_fail why)
+    execute_process(COMMAND rm -rf -- "${top}")
+    message(FATAL_ERROR "${CASE} (${run}): ${why}\n${text}")
+  endmacro()
+  # Runs a command in a folder; the case fails where it does.
+  macro(links_in folder)
+    execute_process(COMMAND ${ARGN} WORKING_DIRECTORY "${folder}" RESULT_VARIABLE done ERROR_VARIABLE why)
+    if(NOT done EQUAL 0)
+      links_fail("'${ARGN}' failed in the folder: ${why}")
+    endif()
+  endmacro()
+  file(MAKE_DIRECTORY "${top}/t")
+  string(REPEAT "0" 2048 zeros)
+  file(WRITE "${top}/zeros" "${zeros}")
+  file(WRITE "${top}/assist.txt" "0*5\n4*2\n0*100\n")
+  # Fullscreen at start writes the rows windows.ini lacks: a save of it.
+  file(WRITE "${top}/windows.ini" "[GraphicsV1]\nfullscreen=1\n")
+  set(ENV{QVR1_SMOKE_TEST_FRAMES} 60)
+  set(report "")
+  foreach(run short_targets settings leftover far_target)
+    set(text "")
+    set(length_short_targets 4085)
+    set(length_settings 4083)
+    set(length_leftover 4090)
+    set(length_far_target 3000)
+    make_long_folder(user "${top}/${run}" ${length_${run}} "u")
+    string(LENGTH "${user}" n)
+    if(NOT n EQUAL ${length_${run}})
+      links_fail("a user folder of ${n} bytes, not ${length_${run}}")
+    endif()
+    links_in("${user}" mkdir saves)
+    unset(ENV{QVR1_SAVESTATE_OUTPUT})
+    unset(ENV{QVR1_ASSIST_TEST_INPUT})
+    set(lines "")
+    if(run STREQUAL "short_targets")
+      # Each target is there (a link that leads nowhere is refused).
+      file(COPY_FILE "${top}/zeros" "${top}/t/save.srm")
+      file(WRITE "${top}/t/final.state" "old")
+      file(WRITE "${top}/t/quick.state" "old")
+      links_in("${user}" ln -s "${top}/t/save.srm" saves/save.srm)
+      links_in("${user}" ln -s "${top}/t/final.state" final.state)
+      links_in("${user}" ln -s "${top}/t/quick.state" quicksave.state)
+      set(ENV{QVR1_SAVESTATE_OUTPUT} final.state)
+      set(ENV{QVR1_ASSIST_TEST_INPUT} "${top}/assist.txt")
+      set(lines "[sram] saved saves/save.srm (2048 bytes)\n")
+    elseif(run STREQUAL "settings")
+      links_in("${user}" mkdir sync)
+      links_in("${user}" cp "${top}/windows.ini" sync/windows.ini)
+      links_in("${user}" ln -s sync/windows.ini windows.ini)
+    elseif(run STREQUAL "leftover")
+      links_in("${user}" touch -d "1 hour ago" saves/.save.srm.qvr1-99999-1.tmp)
+      set(lines "user folder: removed 1 temporary file(s) left by unfinished saves\n")
+    else()
+      string(REPEAT "f" 200 part)
+      set(held "deep/${part}/${part}/${part}/${part}/${part}/${part}")
+      links_in("${user}" mkdir -p "${held}")
+      links_in("${user}" cp "${top}/zeros" "${held}/save.srm")
+      links_in("${user}" ln -s "../${held}/save.srm" saves/save.srm)
+      set(lines "[sram] saved saves/save.srm (2048 bytes)\n")
+    endif()
+    set(ENV{QVR1_USER_DIR} "${user}")
+    run_program(code text ${args})
+    if(NOT code EQUAL 0)
+      links_fail("exit code ${code}, expected 0")
+    endif()
+    foreach(line IN LISTS lines)
+      string(FIND "${text}" "${line}" at)
+      if(at EQUAL -1)
+        links_fail("the output lacks\n${line}")
+      endif()
+    endforeach()
+    if(text MATCHES "cannot follow|settings not saved|unable to save|Unable to write|Save write error|final snapshot failed")
+      links_fail("a file was not written")
+    endif()
+    # What the links name now: each link kept, each target written.
+    if(run STREQUAL "short_targets")
+      links_in("${user}" test -L saves/save.srm -a -L final.state -a -L quicksave.state)
+      # "SLTR", a state file's first bytes.
+      file(READ "${top}/t/final.state" final_head LIMIT 4 HEX)
+      file(READ "${top}/t/quick.state" quick_head LIMIT 4 HEX)
+      file(SIZE "${top}/t/save.srm" save_size)
+      execute_process(COMMAND cmp -s "${top}/t/save.srm" "${top}/zeros" RESULT_VARIABLE same)
+      if(NOT final_head STREQUAL "534c5452" OR NOT quick_head STREQUAL "534c5452" OR NOT save_size EQUAL 2048
+         OR same EQUAL 0)
+        links_fail("expected states at the final state's and the quick save's targets and the save's written (heads '${final_head}' and '${quick_head}', a save of ${save_size} bytes, cmp ${same})")
+      endif()
+    elseif(run STREQUAL "settings")
+      links_in("${user}" test -L windows.ini)
+      links_in("${user}" grep -q "^screen=" sync/windows.ini)
+    elseif(run STREQUAL "leftover")
+      links_in("${user}" test ! -e saves/.save.srm.qvr1-99999-1.tmp -a -f saves/save.srm)
+    else()
+      links_in("${user}" test -L saves/save.srm)
+      execute_process(COMMAND stat -L -c %s saves/save.srm WORKING_DIRECTORY "${user}" OUTPUT_VARIABLE save_size
+                      OUTPUT_STRIP_TRAILING_WHITESPACE)
+      execute_process(COMMAND cmp -s saves/save.srm "${top}/zeros" WORKING_DIRECTORY "${user}" RESULT_VARIABLE same)
+      if(NOT save_size EQUAL 2048 OR same EQUAL 0)
+        links_fail("expected the save written at the far target (${save_size} bytes, cmp ${same})")
+      endif()
+    endif()
+    # No temporary file is left anywhere.
+    execute_process(COMMAND find . -name "*.qvr1-*.tmp" WORKING_DIRECTORY "${top}" OUTPUT_VARIABLE stray)
+    if(NOT stray STREQUAL "")
+      links_fail("temporary files are left: ${stray}")
+    endif()
+    string(APPEND report " ${run}")
+  endforeach()
+  execute_process(COMMAND rm -rf -- "${top}")
+  message(STATUS "${CASE}: written through their links and swept in long user folders:${report}")
   return()
 elseif(CASE STREQUAL "long_names_whole_or_refused")
   # A name too long for what holds it is refused with its reason, never cut

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <string>
@@ -16,6 +17,7 @@
 #include "app/user_folder.h"
 #include "settings/run_folder.h"
 #include "util/env.h"
+#include "tests/support/long_folder.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
@@ -105,6 +107,61 @@ TEST(AppUserFolder, TemporaryFilesBesideALinksTargetGo) {
                                               "real.ini.backup"}));
     std::error_code ignored;
     std::filesystem::remove_all(dir, ignored);
+}
+
+// Makes the file `name` of the folder open as folder, changed at the given
+// time: by its name there, whatever the folder's full name.
+void make_file_at(int folder, const std::string& name, time_t changed) {
+    const int fd = ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    ASSERT_GE(fd, 0) << name;
+    ASSERT_EQ(::write(fd, "x", 1), 1);
+    ::close(fd);
+    const timespec times[2] = {{changed, 0}, {changed, 0}};
+    ASSERT_EQ(::utimensat(folder, name.c_str(), times, 0), 0) << name;
+}
+
+// A user folder of 4,089 and of 4,090 bytes (saves/ then 4,095 and 4,096):
+// every leftover goes, in the folder, in saves/ and beside saves/save.srm's
+// target (a link to a short name), each reached from its folder; the files
+// themselves stay.
+TEST(AppUserFolder, ALongUserFoldersLeftoversGo) {
+    const std::string tmpl = scratch_folder_make("qvr1_user_folder_");
+    ASSERT_FALSE(tmpl.empty());
+    const std::string dir = tmpl;
+    // Leftovers last changed in 2001, before a start in 2017.
+    const time_t changed = 1000000000;
+    const int64_t start_ns = int64_t{1500000000} * 1000000000;
+    for (const size_t length : {size_t{4089}, size_t{4090}}) {
+        SCOPED_TRACE("a user folder of " + std::to_string(length) + " bytes");
+        const std::string top = dir + "/" + std::to_string(length);
+        ASSERT_EQ(::mkdir(top.c_str(), 0777), 0);
+        const std::string user = long_folder(top, length, 'u');
+        ASSERT_EQ(user.size(), length);
+        ASSERT_EQ(::mkdir((top + "/sync").c_str(), 0777), 0);
+        make_file(top + "/sync/save.srm", changed);
+        const std::string beside = make_temp_file(top + "/sync", "save.srm", changed);
+        const int folder = ::open(user.c_str(), O_PATH | O_DIRECTORY);
+        ASSERT_GE(folder, 0);
+        ASSERT_EQ(::mkdirat(folder, "saves", 0777), 0);
+        ASSERT_EQ(::symlinkat((top + "/sync/save.srm").c_str(), folder, "saves/save.srm"), 0);
+        const std::vector<std::string> left = {".windows.ini.qvr1-4242-1.tmp", ".slot4.state.qvr1-4242-1.tmp",
+                                               "saves/.save.srm.qvr1-99999-1.tmp",
+                                               "saves/.save.srm.bak.qvr1-4242-2.tmp"};
+        for (const std::string& name : left) make_file_at(folder, name, changed);
+        for (const char* name : {"windows.ini", "saves/save.srm.bak"}) make_file_at(folder, name, changed);
+        EXPECT_EQ(user_folder_remove_temp_files(user.c_str(), start_ns),
+                  static_cast<int>(left.size()) + 1);
+        struct stat st;
+        for (const std::string& name : left)
+            EXPECT_NE(::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW), 0) << name;
+        EXPECT_FALSE(std::filesystem::exists(beside)) << beside;
+        for (const char* name : {"windows.ini", "saves/save.srm.bak", "saves/save.srm"})
+            EXPECT_EQ(::fstatat(folder, name, &st, AT_SYMLINK_NOFOLLOW), 0) << name;
+        EXPECT_TRUE(std::filesystem::exists(top + "/sync/save.srm"));
+        ::close(folder);
+    }
+    // Names past what one call takes: rm walks the tree from inside.
+    EXPECT_EQ(std::system(("rm -rf -- '" + dir + "'").c_str()), 0);
 }
 
 // The final snapshot's file (QVR1_SAVESTATE_OUTPUT) may lie anywhere: the

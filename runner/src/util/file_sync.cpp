@@ -388,6 +388,140 @@ bool is_temp_file_of(const char* name, const char* target) {
     return temp_name_stem(name, &stem) && stem == temp_stem(target);
 }
 
+// ---- a name followed to its end --------------------------------------------------
+
+namespace {
+
+// Where a name leads, found as the system finds it when it opens the name,
+// without a full name built on the way: each folder is opened on its own
+// (O_PATH) from the one before and each name looked at in it, every link
+// (the last name's too) counted up to the system's 40 and replaced by what
+// it holds, read from the folder it is in, ".." taking the resolved name
+// back by one folder. So a file is reached wherever the system reaches it,
+// however long the names of the folders on the way.
+struct NameEnd {
+    ChainFolder folder;  // the folder the walk ended in and its resolved name
+    std::string name;    // the end's own name in folder (or the name the walk stopped at)
+    struct stat st{};    // the end, when reached: no link
+    // 0 when the end is reached; otherwise the system's reason the walk
+    // stopped at name in folder: ELOOP (more links than the system follows),
+    // EACCES (folder may not be searched), ENOENT (name is not there),
+    // ENOTDIR (name is no folder), EISDIR (the walk ends at a folder with no
+    // name of its own, such as "..").
+    int error = 0;
+};
+
+// Whether nothing but slashes is left of the text.
+bool only_slashes(const ChainText& t) { return t.text.find_first_not_of('/', t.at) == std::string::npos; }
+
+// The next name of a walk: of the text walked, or, where it is done, of the
+// text the last link was met in (outer, the latest last). False when every
+// text is done.
+bool next_name(ChainText* walk, std::vector<ChainText>* outer, std::string* part) {
+    for (;;) {
+        while (walk->at < walk->text.size() && walk->text[walk->at] == '/') ++walk->at;
+        if (walk->at < walk->text.size()) break;
+        if (outer->empty()) return false;
+        *walk = std::move(outer->back());
+        outer->pop_back();
+    }
+    size_t cut = walk->text.find('/', walk->at);
+    if (cut == std::string::npos) cut = walk->text.size();
+    part->assign(walk->text, walk->at, cut - walk->at);
+    walk->at = cut;
+    return true;
+}
+
+// The resolved name of a folder's parent: the root's is the root; a name
+// relative to a folder of unknown name (a working folder getcwd cannot tell)
+// keeps its "..".
+std::string parent_name(const std::string& name) {
+    if (name.empty()) return name;
+    const size_t slash = name.rfind('/');
+    if (slash == std::string::npos || name.compare(slash + 1, std::string::npos, "..") == 0) return name + "/..";
+    return name.substr(0, slash);
+}
+
+// Follows text from the folder open as start (a descriptor the walk takes
+// over; its resolved name start_name), or from the root for a text that
+// starts with '/', to its end (see NameEnd).
+void follow_name(int start, std::string start_name, const std::string& text, NameEnd* end) {
+    ChainFolder& at = end->folder;
+    end->name.clear();
+    end->error = 0;
+    const auto stop = [end](int error, const std::string& part) {
+        end->error = error != 0 ? error : EIO;
+        end->name = part;
+    };
+    if (!text.empty() && text[0] == '/') {
+        if (start >= 0) ::close(start);
+        start = ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
+        start_name.clear();
+    }
+    if (!at.enter(start, std::move(start_name))) return stop(errno, "");
+    std::vector<ChainText> outer;  // the texts a link was met in, the latest last
+    ChainText walk{text, 0};
+    int links = 0;
+    std::string part;
+    for (;;) {
+        if (!next_name(&walk, &outer, &part)) return stop(text.empty() ? ENOENT : EISDIR, "");  // no name ends it
+        bool last = only_slashes(walk), slash = walk.at < walk.text.size();
+        for (const ChainText& t : outer) {
+            last = last && only_slashes(t);
+            slash = slash || t.at < t.text.size();
+        }
+        if (part == ".") continue;
+        if (part == "..") {
+            if (at.name.empty()) continue;  // the root's parent is the root
+            if (!at.enter(::openat(at.fd, "..", O_PATH | O_DIRECTORY | O_CLOEXEC), parent_name(at.name)))
+                return stop(errno, part);
+            continue;
+        }
+        struct stat st;
+        if (::fstatat(at.fd, part.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return stop(errno, part);
+        if (S_ISLNK(st.st_mode)) {
+            if (++links > kChainMaxLinks) return stop(ELOOP, part);
+            std::string holds;
+            errno = 0;
+            if (!read_link_at(at.fd, part, &holds)) return stop(errno != 0 ? errno : ENAMETOOLONG, part);
+            if (holds.empty()) return stop(ENOENT, part);
+            outer.push_back(std::move(walk));
+            walk = {std::move(holds), 0};
+            if (walk.text[0] == '/' && !at.enter(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC), ""))
+                return stop(errno, part);
+            continue;
+        }
+        if (last && (!slash || S_ISDIR(st.st_mode))) {
+            end->name = part;
+            end->st = st;
+            return;
+        }
+        if (!S_ISDIR(st.st_mode)) return stop(ENOTDIR, part);
+        if (!at.enter(::openat(at.fd, part.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC),
+                      at.name + "/" + part))
+            return stop(errno, part);
+    }
+}
+
+// follow_name for a path as a caller gives it: from the working folder
+// (named as getcwd tells it, whatever its length) or the root.
+void follow_path(const char* path, NameEnd* end) {
+    std::string here;
+    int start = -1;
+    if (path[0] != '/') {
+        char* cwd = ::getcwd(nullptr, 0);
+        here = !cwd ? "." : std::strcmp(cwd, "/") == 0 ? "" : cwd;
+        std::free(cwd);
+        start = ::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    }
+    follow_name(start, std::move(here), path, end);
+}
+
+// The resolved full name of a walk's end.
+std::string end_name(const NameEnd& end) { return end.folder.name + "/" + end.name; }
+
+} // namespace
+
 // ---- the sweep --------------------------------------------------------------------
 
 namespace {
@@ -438,9 +572,12 @@ bool remove_if_abandoned(int folder, const char* name, int64_t before_ns) {
     return removed;
 }
 
-int remove_stale_matching(const char* dir, const char* const* names, size_t count, int64_t before_ns, bool endings) {
+// The sweep of the folder dir names relative to the folder open as at (a
+// descriptor, or AT_FDCWD).
+int remove_stale_matching(int at, const char* dir, const char* const* names, size_t count, int64_t before_ns,
+                          bool endings) {
     if (!dir || !dir[0] || !names) return 0;
-    const int folder = ::open(dir, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int folder = ::openat(at, dir, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0) return 0;
     DIR* d = ::fdopendir(folder);
     if (!d) {
@@ -458,29 +595,38 @@ int remove_stale_matching(const char* dir, const char* const* names, size_t coun
 } // namespace
 
 int remove_stale_temp_files(const char* dir, const char* const* targets, size_t count, int64_t before_ns) {
-    return remove_stale_matching(dir, targets, count, before_ns, false);
+    return remove_stale_matching(AT_FDCWD, dir, targets, count, before_ns, false);
 }
 
 int remove_stale_temp_files_ending(const char* dir, const char* const* endings, size_t count, int64_t before_ns) {
-    return remove_stale_matching(dir, endings, count, before_ns, true);
+    return remove_stale_matching(AT_FDCWD, dir, endings, count, before_ns, true);
+}
+
+int remove_stale_temp_files_at(int folder, const char* name, int64_t before_ns) {
+    if ((folder < 0 && folder != AT_FDCWD) || !name || !name[0] || std::strchr(name, '/')) return 0;
+    const char* const one[] = {name};
+    int removed = remove_stale_matching(folder, ".", one, 1, before_ns, false);
+    // A link: beside its final target too, reached as its writer reaches it.
+    struct stat st;
+    if (::fstatat(folder, name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode)) {
+        NameEnd end;
+        follow_name(::openat(folder, ".", O_PATH | O_DIRECTORY | O_CLOEXEC), ".", name, &end);
+        if (end.error == 0) {
+            const char* const target[] = {end.name.c_str()};
+            removed += remove_stale_matching(end.folder.fd, ".", target, 1, before_ns, false);
+        }
+    }
+    return removed;
 }
 
 int remove_stale_temp_files_of(const char* path, int64_t before_ns) {
     if (!path || !path[0]) return 0;
-    auto sweep_beside = [before_ns](const std::string& file) {
-        const std::string base = base_of(file);
-        if (base.empty()) return 0;
-        const char* const one[] = {base.c_str()};
-        return remove_stale_temp_files(folder_of(file).c_str(), one, 1, before_ns);
-    };
-    int removed = sweep_beside(path);
-    struct stat st;
-    if (::lstat(path, &st) == 0 && S_ISLNK(st.st_mode)) {
-        if (char* real = ::realpath(path, nullptr)) {
-            removed += sweep_beside(real);
-            std::free(real);
-        }
-    }
+    const std::string base = base_of(path);
+    if (base.empty()) return 0;
+    const int folder = ::open(folder_of(path).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return 0;
+    const int removed = remove_stale_temp_files_at(folder, base.c_str(), before_ns);
+    ::close(folder);
     return removed;
 }
 
@@ -512,9 +658,10 @@ void writer_fail(FileWriter* w, FileWriteStep step, int error_number, const char
     va_end(args);
 }
 
-// The failure to follow a link that leads nowhere: the link and what it
+// The failure to follow a link that leads nowhere (error ENOENT) or
+// through a folder that may not be searched (EACCES): the link and what it
 // names, each a place of the message.
-void writer_fail_dangling(FileWriter* w, const char* path) {
+void writer_fail_dangling(FileWriter* w, const char* path, int error) {
     std::string text = "cannot follow the link ";
     TextNames names = {};
     text_names_add(&names, text.size(), std::strlen(path), 0, true);
@@ -522,7 +669,7 @@ void writer_fail_dangling(FileWriter* w, const char* path) {
     text += ": ";
     dangling_link_words(&text, &names, path, 0);
     if (text.size() < sizeof w->message) {
-        writer_fail(w, FileWriteStep::kFollow, ENOENT, "%s", text.c_str());
+        writer_fail(w, FileWriteStep::kFollow, error, "%s", text.c_str());
         w->message_names = names;
         return;
     }
@@ -530,7 +677,7 @@ void writer_fail_dangling(FileWriter* w, const char* path) {
     // its places, never in the words; the places no longer hold.
     std::string cut(sizeof w->message, '\0');
     text_cut_places(cut.data(), cut.size(), text.c_str(), &names);
-    writer_fail(w, FileWriteStep::kFollow, ENOENT, "%s", cut.c_str());
+    writer_fail(w, FileWriteStep::kFollow, error, "%s", cut.c_str());
     w->message_names = {};
 }
 
@@ -591,25 +738,31 @@ bool temp_failed(FileWriter* w, int error_number, const char* reason) {
     return false;
 }
 
-// Makes the temporary file beside w->target, locked from before anything is
-// written until its rename or removal (the sweep of another process leaves
-// a locked file alone). Its name is this process's and this write's, so no
-// two writers share one. It is made, renamed and removed in the target's
-// folder, opened once, by its own name there: the full name of the
-// temporary file, a few bytes longer than the target's, may pass the
-// system's limit for a whole name where the target's does not.
-bool create_temp(FileWriter* w, const TempLike& like) {
+// Makes the temporary file beside the target, locked from before anything
+// is written until its rename or removal (the sweep of another process
+// leaves a locked file alone). Its name is this process's and this write's,
+// so no two writers share one. It is made, renamed and removed in the
+// target's folder, opened once, by its own name there: the full name of
+// the temporary file, a few bytes longer than the target's, may pass the
+// system's limit for a whole name where the target's does not. folder: the
+// target's folder where a walk opened it (taken over), else -1: then the
+// target is w->target, its folder opened by the name that gives it.
+bool create_temp(FileWriter* w, const TempLike& like, int folder = -1, const std::string& name = "") {
     const std::string target = w->target;
-    const std::string base = base_of(target);
-    const std::string prefix = target.substr(0, target.size() - base.size()); // with its "/", or empty
+    const std::string base = folder >= 0 ? name : base_of(target);
+    std::snprintf(w->target_name, sizeof w->target_name, "%s", base.c_str());
+    // The folder as the target's name in lines gives it: with its "/", or empty.
+    const size_t slash = target.rfind('/');
+    const std::string prefix = slash == std::string::npos ? "" : target.substr(0, slash + 1);
     const std::string stem = temp_stem(base.c_str());
     const mode_t create_mode = like.given ? (like.mode & 0777) : 0666;
-    // The folder as the target's name gives it: searched, never listed, so
-    // a folder the user may write and search but not read takes the file.
-    const std::string folder = folder_of(target);
-    do {
-        w->folder = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    } while (w->folder < 0 && errno == EINTR);
+    // The folder, searched, never listed, so a folder the user may write
+    // and search but not read takes the file.
+    w->folder = folder;
+    while (w->folder < 0) {
+        w->folder = ::open(folder_of(target).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (w->folder >= 0 || errno != EINTR) break;
+    }
     if (w->folder < 0) {
         const int e = errno;
         return temp_failed(w, e, std::strerror(e));
@@ -618,12 +771,12 @@ bool create_temp(FileWriter* w, const TempLike& like) {
         const unsigned number = ++g_temp_writes;
         // The temporary file's own name fits in a directory entry for every
         // target name that does (its stem is cut to fit, as named above);
-        // its full name, the folder's as the target gives it, is for lines.
+        // its full name, the folder's as the target gives it, is for lines,
+        // cut as the target's is where long.
         const int own = std::snprintf(w->temp_name, sizeof w->temp_name, ".%s%s%ld-%u%s", stem.c_str(), kTempMark,
                                       static_cast<long>(::getpid()), number, kTempEnd);
-        const int n = std::snprintf(w->temp, sizeof w->temp, "%s%s", prefix.c_str(), w->temp_name);
-        if (own >= static_cast<int>(sizeof w->temp_name) || n >= static_cast<int>(sizeof w->temp))
-            return temp_failed(w, ENAMETOOLONG, "the name is too long");
+        if (own >= static_cast<int>(sizeof w->temp_name)) return temp_failed(w, ENAMETOOLONG, "the name is too long");
+        text_join_name(w->temp, sizeof w->temp, "", (prefix + w->temp_name).c_str(), "");
         const int fd =
             ::openat(w->folder, w->temp_name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC,
                      create_mode);
@@ -648,6 +801,27 @@ bool create_temp(FileWriter* w, const TempLike& like) {
         return true;
     }
     return temp_failed(w, EEXIST, std::strerror(EEXIST));
+}
+
+// A link that opening did not reach a file through, when the walk tells why:
+// more links than the system follows (a loop among them) in the system's
+// words; a name that is not there, or a folder on the way that may not be
+// searched, as the words for a link that leads nowhere say it. False (no
+// failure given) for any other reason: the opening's own is then said.
+bool follow_refused(FileWriter* w, const char* path) {
+    NameEnd end;
+    follow_path(path, &end);
+    switch (end.error) {
+    case ELOOP:
+        writer_fail(w, FileWriteStep::kFollow, ELOOP, "cannot follow the link %s: %s", path, std::strerror(ELOOP));
+        return true;
+    case ENOENT:
+    case EACCES:
+        writer_fail_dangling(w, path, end.error);
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool open_writer(FileWriter* w, const char* path, unsigned flags, const TempLike* new_like) {
@@ -690,10 +864,11 @@ bool open_writer(FileWriter* w, const char* path, unsigned flags, const TempLike
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         const int e = errno;
+        if (link && follow_refused(w, path)) return false;
         struct stat now;
         const bool leads = ::stat(path, &now) == 0;
         if (e == ENOENT && link) {
-            writer_fail_dangling(w, path);
+            writer_fail_dangling(w, path, ENOENT);
             return false;
         }
         if (e == ENOENT) return create_temp(w, like);  // a new file (its folder's absence shows there)
@@ -734,36 +909,32 @@ bool open_writer(FileWriter* w, const char* path, unsigned flags, const TempLike
         return false;
     }
     // A regular file: replaced through a temporary file in its own folder
-    // (a link's final target's), keeping its mode, owner and group.
+    // (a link's final target's, the one the walk reaches and the file
+    // opened is), keeping its mode, owner and group.
+    int folder = -1;
+    std::string name;
     if (link) {
-        char* real = ::realpath(path, nullptr);
-        // A target whose full name passes the system's length has no name
-        // to replace it by: that is said, not that it has gone.
-        const bool too_long = !real && errno == ENAMETOOLONG;
-        struct stat at_real;
-        const bool found = real && ::lstat(real, &at_real) == 0 && same_file(at_real, st);
-        const bool fits =
-            found && std::snprintf(w->target, sizeof w->target, "%s", real) < static_cast<int>(sizeof w->target);
-        std::free(real);
-        if (!found && !too_long) {
+        NameEnd end;
+        follow_path(path, &end);
+        if (end.error != 0 || !same_file(end.st, st)) {
             writer_fail(w, FileWriteStep::kFollow, ENOENT,
                         "cannot follow the link %s: the file it leads to has no name of its own to replace (it may "
                         "have been deleted)",
                         path);
             return false;
         }
-        if (!fits) {
-            writer_fail(w, FileWriteStep::kFollow, ENAMETOOLONG,
-                        "cannot follow the link %s: its target's name is too long", path);
-            return false;
-        }
+        // Named in lines by its resolved name, cut at its middle where long.
+        text_join_name(w->target, sizeof w->target, "", end_name(end).c_str(), "");
+        folder = end.folder.fd;
+        end.folder.fd = -1;
+        name = end.name;
     }
     w->replaces = true;
     like.given = true;
     like.mode = st.st_mode & 07777;
     like.uid = st.st_uid;
     like.gid = st.st_gid;
-    return create_temp(w, like);
+    return create_temp(w, like, folder, name);
 }
 
 } // namespace
@@ -830,7 +1001,7 @@ bool file_writer_commit(FileWriter* w) {
         return false;
     }
     // Within the one folder the file was made in, onto the target's own name.
-    if (::renameat(w->folder, w->temp_name, w->folder, base_of(w->target).c_str()) != 0) {
+    if (::renameat(w->folder, w->temp_name, w->folder, w->target_name) != 0) {
         const int e = errno;
         writer_fail(w, FileWriteStep::kRename, e, "cannot rename %s onto %s: %s", w->temp, w->target,
                     std::strerror(e));

@@ -61,8 +61,15 @@ int remove_stale_temp_files_ending(const char* dir, const char* const* endings, 
 
 // Removes the stale temporary files of the one file path: beside it and,
 // when path is a symbolic link, beside its final target, where the writer
-// makes them. Returns how many were removed.
+// makes them (the link followed a link at a time from the folder each is
+// in, as the writer follows it, so a target is found however long the full
+// names on the way). Returns how many were removed.
 int remove_stale_temp_files_of(const char* path, int64_t before_ns);
+
+// The same for the file `name` (an entry, no '/') of the folder open as
+// folder (a descriptor, O_PATH will do; AT_FDCWD for the working folder):
+// the folder's own full name need not fit in a name the system takes.
+int remove_stale_temp_files_at(int folder, const char* name, int64_t before_ns);
 
 // ---- the one writer of every file ------------------------------------------
 //
@@ -70,7 +77,10 @@ int remove_stale_temp_files_of(const char* path, int64_t before_ns);
 // writing (following links, without creating, truncating or waiting), and
 // what opens decides:
 //   - a regular file (directly or through links, /proc/self/fd/N too): a
-//     new temporary file in the folder of its final target (named above)
+//     new temporary file in the folder of its final target (named above;
+//     a link followed a link at a time from the folder each is in, so the
+//     target is reached wherever the system reaches it, whatever the length
+//     of its full name)
 //     gets the bytes, is flushed to the disk and renamed over it, then the
 //     folder is synced: a kill leaves the old file or the new one. The
 //     replaced file's mode, owner and group are kept (an owner that only a
@@ -86,8 +96,9 @@ int remove_stale_temp_files_of(const char* path, int64_t before_ns);
 //   - an existing file that the user who runs the program may not write (a
 //     read-only file, another user's): refused with that reason, the file
 //     stays as it was;
-//   - a link whose target does not exist, a directory, a socket, a block
-//     device: refused.
+//   - a link whose target does not exist, that passes a folder the user
+//     may not search or more links than the system's 40 (a loop), a
+//     directory, a socket, a block device: refused, the link named and why.
 // Every failure leaves the old file as it was, removes the temporary file and
 // gives a message that names the step and the path that failed, such as
 // "cannot create the temporary file beside saves/save.srm: Permission denied"
@@ -97,7 +108,7 @@ int remove_stale_temp_files_of(const char* path, int64_t before_ns);
 enum class FileWriteStep {
     kNone,
     kRefused,     // the path names what is not written (a directory, ...)
-    kFollow,      // a symbolic link that leads nowhere
+    kFollow,      // a symbolic link that leads to no file (nowhere, through a shut folder, a loop)
     kCreateTemp,  // the temporary file beside the file
     kOpen,        // opening the path for writing (a pipe without a reader, a read-only file)
     kWrite,
@@ -122,13 +133,17 @@ struct FileWriter {
     unsigned flags = 0;
     FileWriteStep step = FileWriteStep::kNone;  // what failed
     int error_number = 0;                       // its errno (0 for a refusal)
-    char target[4096] = "";                     // the file written (a link's final target)
+    // The file written (a link's final target, by its resolved name; one
+    // past the system's 4,095 bytes is cut at its middle, marked "...",
+    // its own name kept): for lines.
+    char target[4096] = "";
+    char target_name[256] = "";                 // its own name in folder
     // The folder of target, opened to find (O_PATH) while a temporary file
     // is made in it: the temporary file is made, renamed and removed there
-    // by its own name, so a target of any name the system takes is written.
+    // by its own name, so a target of any full name is written.
     int folder = -1;
     char temp_name[256] = "";                   // the temporary file's name in folder
-    char temp[4200] = "";                       // its full name (for lines), when one was made
+    char temp[4200] = "";                       // its full name (for lines; cut as target is), when one was made
     // The failure, naming the step and the paths: room for four whole
     // names of the system's length (a link, what it names and where its
     // chain ends; a caller's note of the folder a relative name was looked

@@ -4,10 +4,12 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -570,8 +573,8 @@ TEST_F(FileWriterTest, ALinkToADanglingLinkNamesItsTargetAndWhereTheChainEnds) {
         {"three", "what it names (m1) leads to " + at("gone3") + ", which does not exist", {"m1", at("gone3")}},
         {"c40-0", "what it names (c40-1) leads to " + at("gone40") + ", which does not exist",
          {"c40-1", at("gone40")}},
-        {"c41-0", "cannot write " + at("c41-0") + loop_words, {}},
-        {"loop1", "cannot write " + at("loop1") + loop_words, {}},
+        {"c41-0", "cannot follow the link " + at("c41-0") + loop_words, {}},
+        {"loop1", "cannot follow the link " + at("loop1") + loop_words, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.link);
@@ -634,6 +637,18 @@ TEST_F(FileWriterTest, ALinkToADanglingLinkNamesItsTargetAndWhereTheChainEnds) {
     const bool end_cut = end.size() >= cut_tail.size() && end.compare(head, cut_tail.size(), cut_tail) == 0 &&
                          whole_end.compare(0, head, end, 0, head) == 0;
     EXPECT_TRUE(end == whole_end || end_cut) << "the chain's end whole, or cut with its mark: " << shown;
+}
+
+// The entries of folder other than "." and "..", sorted.
+std::vector<std::string> entries_of(const std::string& folder) {
+    std::vector<std::string> names;
+    if (DIR* d = ::opendir(folder.c_str())) {
+        while (const dirent* e = ::readdir(d))
+            if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) names.push_back(e->d_name);
+        ::closedir(d);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 // A scratch folder under the test's own TMPDIR and its name as the system
@@ -886,6 +901,186 @@ TEST_F(ChainTest, ALoopOrAChainPastTheSystemsLinksIsSaidInTheSystemsWords) {
     }
 }
 
+// Drops the powers by which root passes over a file's or folder's mode
+// (CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH) from this process's effective
+// set; false with errno where it cannot.
+bool drop_mode_overrides() {
+    __user_cap_header_struct head{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2] = {};
+    if (::syscall(SYS_capget, &head, data) != 0) return false;
+    for (const int power : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) data[power / 32].effective &= ~(1u << (power % 32));
+    return ::syscall(SYS_capset, &head, data) == 0;
+}
+
+// What body says ("" where all its checks held), run where a folder's mode
+// binds the test: in this process for an ordinary user; as root, in a child
+// process without the powers that pass over modes, so the folders keep
+// their owner, root, and the case runs whatever the temporary folder's mode.
+std::string bound_by_modes(const std::function<std::string()>& body) {
+    if (::geteuid() != 0) return body();
+    int fds[2];
+    if (::pipe(fds) != 0) return std::string("no pipe: ") + std::strerror(errno);
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+        ::close(fds[0]);
+        ::close(fds[1]);
+        return std::string("no child: ") + std::strerror(errno);
+    }
+    if (pid == 0) {
+        ::close(fds[0]);
+        const std::string said =
+            drop_mode_overrides() ? body() : std::string("cannot drop the mode overrides: ") + std::strerror(errno);
+        ::_exit(fd_write_all(fds[1], said.data(), said.size()) ? 0 : 1);
+    }
+    ::close(fds[1]);
+    std::string said;
+    char bytes[4096];
+    for (ssize_t n; (n = ::read(fds[0], bytes, sizeof bytes)) != 0;) {
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) break;
+        said.append(bytes, static_cast<size_t>(n));
+    }
+    ::close(fds[0]);
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) said += " (the child's status " + std::to_string(status) + ")";
+    return said;
+}
+
+// "" where the text is as wanted, else both.
+std::string differs(const std::string& what, const std::string& got, const std::string& want) {
+    return got == want ? "" : what + ":\n  got  " + got + "\n  want " + want + "\n";
+}
+
+// A link through a folder that may not be searched, to a file that is there
+// and to a name that is not, is refused with the folder named and why,
+// and the file stays as it was.
+TEST_F(ChainTest, AWriteThroughAFolderThatMayNotBeSearchedSaysSo) {
+    ASSERT_EQ(::mkdir((dir + "/shut").c_str(), 0700), 0);
+    ASSERT_EQ(::symlink("shut/kept", (dir + "/to-file").c_str()), 0);
+    ASSERT_EQ(::symlink("shut/gone", (dir + "/to-nothing").c_str()), 0);
+    const int kept = ::open((dir + "/shut/kept").c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+    ASSERT_GE(kept, 0);
+    ASSERT_TRUE(fd_write_all(kept, "kept", 4));
+    ::close(kept);
+    ASSERT_EQ(::chmod((dir + "/shut").c_str(), 0600), 0);
+    const std::string said = bound_by_modes([this] {
+        std::string wrong;
+        for (const char* name : {"to-file", "to-nothing"}) {
+            const std::string link = dir + "/" + name;
+            const std::string held = std::strcmp(name, "to-file") == 0 ? "shut/kept" : "shut/gone";
+            FileWriter w;
+            const bool written = file_writer_write_whole(&w, link.c_str(), "x", 1);
+            wrong += differs(std::string(name) + ": written, step, errno",
+                             std::to_string(written) + " " + std::to_string(static_cast<int>(w.step)) + " " +
+                                 std::to_string(w.error_number),
+                             "0 " + std::to_string(static_cast<int>(FileWriteStep::kFollow)) + " " +
+                                 std::to_string(EACCES));
+            wrong += differs(std::string(name) + ": the message", w.message,
+                             "cannot follow the link " + link + ": what it names (" + held +
+                                 ") cannot be followed: the folder " + real + "/shut on its way may not be searched (" +
+                                 std::strerror(EACCES) + ")");
+        }
+        return wrong;
+    });
+    ASSERT_EQ(::chmod((dir + "/shut").c_str(), 0700), 0);
+    EXPECT_EQ(said, "");
+    EXPECT_EQ(read_all(dir + "/shut/kept"), "kept");
+    EXPECT_EQ(entries_of(dir + "/shut"), (std::vector<std::string>{"kept"}));
+}
+
+// A link is followed a link at a time from the folder each is in, as the
+// system follows it: written at the end it reaches (40 links, as many as
+// the system follows; a relative target with ".."; a chain that crosses
+// folders, an absolute link among them), every link kept, the end named
+// by its resolved name and the leftovers beside it swept; refused, the link
+// named and why, where it reaches no file (a loop of one and of two, 41
+// links, a missing name), the file at the end as it was.
+TEST_F(ChainTest, ALinkIsWrittenWhereItsWalkEndsOrRefusedWithWhy) {
+    const auto make = [](const std::string& path, const char* bytes) {
+        FILE* f = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(f, nullptr) << path;
+        std::fputs(bytes, f);
+        std::fclose(f);
+        ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    };
+    for (const char* folder : {"/a", "/a/b", "/c", "/x", "/y", "/z"}) ASSERT_EQ(::mkdir((dir + folder).c_str(), 0777), 0);
+    for (const char* file : {"/c/file", "/c/file2", "/end40", "/end41"}) make(dir + file, "old");
+    ASSERT_EQ(::symlink("self", (dir + "/self").c_str()), 0);
+    ASSERT_EQ(::symlink("two-b", (dir + "/two-a").c_str()), 0);
+    ASSERT_EQ(::symlink("two-a", (dir + "/two-b").c_str()), 0);
+    ASSERT_EQ(::symlink("nothing", (dir + "/lost").c_str()), 0);
+    for (int links : {40, 41}) {
+        const std::string stem = dir + "/k" + std::to_string(links) + "-";
+        for (int i = 0; i < links; ++i) {
+            const std::string next = i + 1 < links ? "k" + std::to_string(links) + "-" + std::to_string(i + 1)
+                                                   : "end" + std::to_string(links);
+            ASSERT_EQ(::symlink(next.c_str(), (stem + std::to_string(i)).c_str()), 0);
+        }
+    }
+    ASSERT_EQ(::symlink("../../c/file", (dir + "/a/b/up").c_str()), 0);
+    ASSERT_EQ(::symlink("../y/l2", (dir + "/x/l1").c_str()), 0);
+    ASSERT_EQ(::symlink((dir + "/z/l3").c_str(), (dir + "/y/l2").c_str()), 0);
+    ASSERT_EQ(::symlink("../c/./file2", (dir + "/z/l3").c_str()), 0);
+
+    const std::string loop = std::strerror(ELOOP);
+    const struct {
+        const char* link;
+        const char* end;      // the file written, or "" for a refusal
+        std::string refusal;  // after "cannot follow the link <link>: "
+        int error;
+    } cases[] = {
+        {"/k40-0", "/end40", "", 0},
+        {"/a/b/up", "/c/file", "", 0},
+        {"/x/l1", "/c/file2", "", 0},
+        {"/self", "", loop, ELOOP},
+        {"/two-a", "", loop, ELOOP},
+        {"/k41-0", "", loop, ELOOP},
+        {"/lost", "", "what it names (nothing) does not exist", ENOENT},
+    };
+    // A leftover last changed in 2001, before a sweep's start in 2017.
+    const timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
+    const int64_t start_ns = int64_t{1500000000} * 1000000000;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        const std::string link = dir + c.link;
+        FileWriter w;
+        const bool written = file_writer_write_whole(&w, link.c_str(), "new", 3);
+        struct stat st;
+        ASSERT_EQ(::lstat(link.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISLNK(st.st_mode));
+        if (!c.end[0]) {
+            EXPECT_FALSE(written);
+            EXPECT_EQ(w.step, FileWriteStep::kFollow);
+            EXPECT_EQ(w.error_number, c.error);
+            EXPECT_EQ(std::string(w.message), "cannot follow the link " + link + ": " + c.refusal);
+            continue;
+        }
+        ASSERT_TRUE(written) << w.message;
+        const std::string end = dir + c.end;
+        EXPECT_EQ(std::string(w.target), real + c.end);
+        EXPECT_EQ(read_all(end), "new");
+        ASSERT_EQ(::stat(end.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0640u);
+        // A leftover of a killed write beside the end goes with the link's
+        // sweep; the end stays.
+        const std::string folder = end.substr(0, end.rfind('/')), name = end.substr(end.rfind('/') + 1);
+        const std::string left = folder + "/." + name + ".qvr1-4242-1.tmp";
+        make(left, "cut");
+        ASSERT_EQ(::utimensat(AT_FDCWD, left.c_str(), old, AT_SYMLINK_NOFOLLOW), 0);
+        EXPECT_EQ(remove_stale_temp_files_of(link.c_str(), start_ns), 1);
+        EXPECT_FALSE(exists(left));
+        EXPECT_EQ(read_all(end), "new");
+    }
+    EXPECT_EQ(read_all(dir + "/end41"), "old");
+    // No temporary file is left.
+    for (const char* folder : {"", "/c"})
+        for (const std::string& name : entries_of(dir + folder))
+            EXPECT_EQ(name.find(".qvr1-"), std::string::npos) << folder << "/" << name;
+}
+
 // The writer's words reach the caller whole for names of any length the
 // system takes (a link of 4,095 bytes to a link of 4,095 bytes to a missing
 // name of 1 to 4,095 bytes), their places with them, so that a line too
@@ -926,18 +1121,6 @@ TEST_F(FileWriterTest, TheWritersWordsAreWholeAtTheSystemsLengths) {
         ASSERT_GE(cut.size(), tail.size()) << cut;
         EXPECT_EQ(cut.substr(cut.size() - tail.size()), tail) << cut;
     }
-}
-
-// The entries of folder other than "." and "..", sorted.
-std::vector<std::string> entries_of(const std::string& folder) {
-    std::vector<std::string> names;
-    if (DIR* d = ::opendir(folder.c_str())) {
-        while (const dirent* e = ::readdir(d))
-            if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) names.push_back(e->d_name);
-        ::closedir(d);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 // A scratch folder of the test's own under TMPDIR (/tmp when unset), removed
@@ -1066,40 +1249,89 @@ TEST(LongNameWriterTest, EveryNameTheSystemTakesIsWrittenAndItsLeftoverSwept) {
     EXPECT_EQ(w.step, FileWriteStep::kOpen);
     EXPECT_EQ(std::string(w.message), "cannot write " + refused + ": File name too long");
 
-    // A link whose target's full name passes 4,095 bytes (a relative name
-    // of 1,200 bytes from a folder of 3,000): opened, but with no name to
-    // replace the file by, it is refused for that, and the file stays.
-    const std::string far = scratch.path + "/far";
-    ASSERT_EQ(::mkdir(far.c_str(), 0777), 0);
-    const std::string near = long_folder(far, 3000);
-    ASSERT_FALSE(near.empty());
-    int at = ::open(near.c_str(), O_PATH | O_DIRECTORY);
-    ASSERT_GE(at, 0);
-    std::string held;
-    while (held.size() < 1199) {  // folders of up to 200 letters, then "t"
-        const std::string part(std::min<size_t>(200, 1199 - held.size() - 1), 'r');
-        held += part + "/";
-        ASSERT_EQ(::mkdirat(at, part.c_str(), 0777), 0);
-        const int next = ::openat(at, part.c_str(), O_PATH | O_DIRECTORY);
-        ::close(at);
-        at = next;
+    // Through a link whose target's full name is 4,095 and 4,096 bytes (a
+    // relative name of 1,200 bytes from a folder of near 2,900): reached a
+    // folder at a time, written, its leftover swept; lines name it by its
+    // resolved name, whole where it fits, else cut at its middle, its own
+    // name kept.
+    char* resolved = ::realpath(scratch.path.c_str(), nullptr);
+    ASSERT_NE(resolved, nullptr);
+    const std::string real_scratch = resolved;
+    std::free(resolved);
+    for (const size_t total : {size_t{4095}, size_t{4096}}) {
+        SCOPED_TRACE("a target of " + std::to_string(total) + " bytes");
+        const std::string far = scratch.path + "/far" + std::to_string(total);
+        ASSERT_EQ(::mkdir(far.c_str(), 0777), 0);
+        const size_t held_length = 1200;
+        const std::string near = long_folder(far, total - 1 - held_length - (real_scratch.size() - scratch.path.size()));
+        ASSERT_FALSE(near.empty());
+        const std::string real_near = real_scratch + near.substr(scratch.path.size());
+        int at = ::open(near.c_str(), O_RDONLY | O_DIRECTORY);
         ASSERT_GE(at, 0);
+        std::string held;
+        while (held.size() < held_length - 1) {  // folders of up to 200 letters, then "t"
+            const std::string part(std::min<size_t>(200, held_length - 1 - held.size() - 1), 'r');
+            held += part + "/";
+            ASSERT_EQ(::mkdirat(at, part.c_str(), 0777), 0);
+            const int next = ::openat(at, part.c_str(), O_RDONLY | O_DIRECTORY);
+            ::close(at);
+            at = next;
+            ASSERT_GE(at, 0);
+        }
+        held += "t";
+        ASSERT_EQ(held.size(), held_length);
+        const std::string target = real_near + "/" + held;
+        ASSERT_EQ(target.size(), total);
+        const int file = ::openat(at, "t", O_WRONLY | O_CREAT | O_EXCL, 0666);
+        ASSERT_GE(file, 0);
+        ASSERT_TRUE(fd_write_all(file, "kept", 4));
+        ::close(file);
+        const std::string link = near + "/out";
+        ASSERT_EQ(::symlink(held.c_str(), link.c_str()), 0);
+
+        FileWriter w;
+        ASSERT_TRUE(file_writer_open(&w, link.c_str())) << w.message;
+        const std::string named = w.target;
+        ASSERT_TRUE(file_writer_write(&w, "x", 1));
+        ASSERT_TRUE(file_writer_commit(&w)) << w.message;
+        EXPECT_EQ(read_all(link), "x");
+        struct stat st;
+        ASSERT_EQ(::lstat(link.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISLNK(st.st_mode));
+        if (total <= 4095) {
+            EXPECT_EQ(named, target);
+        } else {
+            const size_t mark = named.find("...");
+            ASSERT_NE(mark, std::string::npos) << named.substr(0, 100);
+            EXPECT_LE(named.size(), 4095u);
+            EXPECT_EQ(target.compare(0, mark, named, 0, mark), 0) << named.substr(0, 100);
+            EXPECT_EQ(named.substr(named.size() - 2), "/t");
+        }
+        const std::string left = ".t.qvr1-4242-1.tmp";
+        const int leftover = ::openat(at, left.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+        ASSERT_GE(leftover, 0);
+        ::close(leftover);
+        const timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
+        ASSERT_EQ(::utimensat(at, left.c_str(), old, 0), 0);
+        EXPECT_EQ(remove_stale_temp_files_of(link.c_str(), int64_t{1500000000} * 1000000000), 1);
+        EXPECT_NE(::fstatat(at, left.c_str(), &st, AT_SYMLINK_NOFOLLOW), 0);
+        // A folder this user may not write: the line names the target as
+        // the writer holds it.
+        ASSERT_EQ(::fchmod(at, 0555), 0);
+        const std::string said = bound_by_modes([&] {
+            FileWriter denied;
+            const bool written = file_writer_write_whole(&denied, link.c_str(), "y", 1);
+            return differs("written, step", std::to_string(written) + " " + std::to_string(static_cast<int>(denied.step)),
+                           "0 " + std::to_string(static_cast<int>(FileWriteStep::kCreateTemp))) +
+                   differs("the message", denied.message,
+                           "cannot create the temporary file beside " + named + ": " + std::strerror(EACCES));
+        });
+        ASSERT_EQ(::fchmod(at, 0777), 0);
+        EXPECT_EQ(said, "");
+        EXPECT_EQ(read_all(link), "x");
+        ::close(at);
     }
-    held += "t";
-    const int file = ::openat(at, "t", O_WRONLY | O_CREAT | O_EXCL, 0666);
-    ::close(at);
-    ASSERT_GE(file, 0);
-    ASSERT_TRUE(fd_write_all(file, "kept", 4));
-    ::close(file);
-    ASSERT_EQ(held.size(), 1200u);
-    const std::string link = near + "/out";
-    ASSERT_EQ(::symlink(held.c_str(), link.c_str()), 0);
-    FileWriter far_writer;
-    EXPECT_FALSE(file_writer_write_whole(&far_writer, link.c_str(), "x", 1));
-    EXPECT_EQ(far_writer.step, FileWriteStep::kFollow);
-    EXPECT_EQ(std::string(far_writer.message), "cannot follow the link " + link + ": its target's name is too long");
-    EXPECT_EQ(read_all(link), "kept");
-    EXPECT_EQ(entries_of(scratch.path), (std::vector<std::string>{"0", "1", "2", "3", "far"}));
+    EXPECT_EQ(entries_of(scratch.path), (std::vector<std::string>{"0", "1", "2", "3", "far4095", "far4096"}));
     ::alarm(0);
 }
 
