@@ -41,7 +41,7 @@ exe=$1 cart=$2 work=$3 mode=$4 wm=${5:-}
 [[ "$exe" == /* ]] || exe="$PWD/$exe"
 [[ "$cart" == /* ]] || cart="$PWD/$cart"
 
-# The window helpers: xvfb_rerun, xdo, wait_for, wait_exit,
+# The window helpers: xvfb_rerun, xdo, wait_for, wait_exit, openbox_start,
 # case_environment, case_folder (dir, pid, log, fail).
 source "$(dirname "$0")/support/xvfb_window_helpers.sh"
 xvfb_rerun OWN_WINDOW_KEYS_INNER "$@"
@@ -70,17 +70,8 @@ else
   head -c 3 /dev/zero >"$dir/start/bad.sfc"
 fi
 
-if [ -n "$wm" ]; then
-  # openbox with its own settings (Alt+F4 closes the window it is pressed
-  # in), its configuration and session files under the case's folder.
-  mkdir -p "$dir/xdg/config" "$dir/xdg/cache" "$dir/xdg/data"
-  XDG_CONFIG_HOME="$dir/xdg/config" XDG_CACHE_HOME="$dir/xdg/cache" XDG_DATA_HOME="$dir/xdg/data" \
-    openbox --sm-disable >"$dir/openbox.log" 2>&1 &
-  manager=$!
-  wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
-  for ((i = 0; i < 100; i++)); do wm_running && break; sleep 0.1; done
-  wm_running || fail "openbox did not start (its log: $(tail -n 3 "$dir/openbox.log"))"
-fi
+# openbox with its own settings (Alt+F4 closes the window it is pressed in).
+[ -n "$wm" ] && openbox_start
 
 # named_window TITLE: whether the run shows a window whose name begins
 # with TITLE (window names it). own_window TITLE: waits for it and gives it

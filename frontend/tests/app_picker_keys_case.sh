@@ -58,20 +58,35 @@
 #              the pointer moved a little lights the row under it in a
 #              colour of its own (#2E2F38), the chosen row's band staying
 #              alone in its colour; the pointer moved out of the start-up
-#              picker's window lights no row. That window asks for a least
+#              picker's window lights no row, and neither does one warped
+#              out of it (no device input, so SDL's desktop-wide position
+#              stays where the wheel last turned) after the wheel turned
+#              over a row and lit it. That window asks for a least
 #              height (WM_NORMAL_HINTS) below its own, and made 100 pixels
 #              high it still draws the chosen row whole after Home, the
 #              list's background above and below its band.
-# Invoked as app_picker_keys_case.sh PROGRAM CARTRIDGE WORK MODE; prints
+#   pointer_back  A pointer that comes back to the list, in the folder of 60
+#              files, in the cartridge picker and in the start-up picker:
+#              the pointer moved over the list lights its row; after Tab
+#              and End (no row lit), the pointer moved out of the window,
+#              Up (the chosen row moves), and the pointer back onto a row
+#              in one jump (a warp: SDL gives the first motion in the window
+#              no relative motion), that row lights; Up again (no row lit,
+#              the pointer resting), another program's window (xlogo) shown
+#              over the resting pointer and closed, and the window made 30
+#              pixels lower so that a frame drawn after the pointer was
+#              given back is seen: no row is lit. With WM "wm", the same
+#              under openbox.
+# Invoked as app_picker_keys_case.sh PROGRAM CARTRIDGE WORK MODE [wm]; prints
 # "SKIPPED: ..." when Xvfb, xauth, xdpyinfo, xdotool or ImageMagick (for
-# pointer xprop too) is missing. The case works in a folder of its own made under WORK and
-# removed at the end.
+# pointer xprop too, for pointer_back xlogo, and openbox with wm) is missing.
+# The case works in a folder of its own made under WORK and removed at the end.
 set -uo pipefail
-case "$#:${4:-}" in
-  4:list_view | 4:list_keys | 4:pointer) ;;
-  *) echo "usage: app_picker_keys_case.sh PROGRAM CARTRIDGE WORK list_view|list_keys|pointer" >&2; exit 2 ;;
+case "$#:${4:-}:${5:-}" in
+  4:list_view: | 4:list_keys: | 4:pointer: | 4:pointer_back: | 5:pointer_back:wm) ;;
+  *) echo "usage: app_picker_keys_case.sh PROGRAM CARTRIDGE WORK list_view|list_keys|pointer|pointer_back [wm]" >&2; exit 2 ;;
 esac
-exe=$1 cart=$2 work=$3 mode=$4
+exe=$1 cart=$2 work=$3 mode=$4 wm=${5:-}
 # The program by its full name: the start-up picker's runs start elsewhere.
 [[ "$exe" == /* ]] || exe="$PWD/$exe"
 
@@ -83,8 +98,20 @@ xvfb_rerun PICKER_KEYS_INNER "$@"
 for tool in import convert; do
   command -v "$tool" >/dev/null || { echo "SKIPPED: $tool (ImageMagick) not installed"; exit 0; }
 done
+if [ "$mode" = pointer_back ]; then
+  for tool in xlogo ${wm:+openbox xprop}; do
+    command -v "$tool" >/dev/null || { echo "SKIPPED: $tool not installed"; exit 0; }
+  done
+fi
 
-case_folder "$work" app_picker_keys "picker keys ($mode)"
+case_folder "$work" app_picker_keys "picker keys ($mode${wm:+, openbox})"
+# What pointer_back starts beside the program: the window manager and the
+# other program's window.
+manager="" cover=""
+case_cleanup() {
+  local p
+  for p in $cover $manager; do kill "$p" 2>/dev/null; wait "$p" 2>/dev/null; done
+}
 case_environment
 export QVR1_USER_DIR="$dir/user"
 QVR1_ALLOW_ROM_SHA256=$(sha256sum "$cart" | cut -d' ' -f1) || exit 2
@@ -99,7 +126,7 @@ files() {
     head -c "$i" /dev/zero >"$1/$name" || exit 2
   done
 }
-if [ "$mode" = list_view ] || [ "$mode" = pointer ]; then
+if [ "$mode" = list_view ] || [ "$mode" = pointer ] || [ "$mode" = pointer_back ]; then
   files "$dir/f60" 60
   [ "$mode" = list_view ] && files "$dir/f500" 500
 else
@@ -120,7 +147,9 @@ else
     "$dir/packs/b.zip" || exit 2
 fi
 
-if [ "$mode" = list_view ] || [ "$mode" = list_keys ] || [ "$mode" = pointer ]; then
+[ -n "$wm" ] && openbox_start
+
+if [ "$mode" = list_view ] || [ "$mode" = list_keys ] || [ "$mode" = pointer ] || [ "$mode" = pointer_back ]; then
   "$exe" "$dir/carts/cart.sfc" >"$log" 2>&1 &
   pid=$!
   window_shown
@@ -322,7 +351,7 @@ echo "picker keys: in 60 and 500 files, End and Home with Page Down x4 after a c
 exit 0
 fi
 
-if [ "$mode" = pointer ]; then
+if [ "$mode" = pointer ] || [ "$mode" = pointer_back ]; then
 command -v xprop >/dev/null || { echo "SKIPPED: xprop not installed"; exit 0; }
 # still_shot NAME: the window's picture in $dir/NAME.png, the pointer
 # where it is.
@@ -377,6 +406,148 @@ rest_on_list() {
   still_shot "$2-moved"
   drawn "$2-moved" "the pointer moved over the list after End ($3)" 1 1
 }
+# lights NAME CHOSEN LIT: whether the window's picture now ($dir/NAME.png)
+# shows CHOSEN bands in the chosen row's colour and LIT rows lit under the
+# pointer (a condition for wait_for). lights_seen NAME: what it showed.
+lights() {
+  local chosen lit whole
+  import -window "$window" "$dir/$1.png" 2>/dev/null || return 1
+  read -r chosen lit whole < <(runs "$1")
+  [ "$chosen" = "$2" ] && [ "$lit" = "$3" ]
+}
+lights_seen() {
+  local chosen lit whole
+  read -r chosen lit whole < <(runs "$1")
+  echo "the picture $1 showed $chosen bands in the chosen row's colour (#414150) and $lit rows lit (#2E2F38)"
+}
+# wait_lights WHAT NAME CHOSEN LIT: waits up to 10 s for the picture NAME
+# to show what lights asks.
+wait_lights() {
+  wait_seen="lights_seen $2"
+  wait_for 10 "$1" lights "$2" "$3" "$4"
+  wait_seen=""
+}
+
+if [ "$mode" = pointer_back ]; then
+# The screen's size: sw x sh.
+read -r sw sh < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2]; exit }')
+[ -n "$sh" ] || fail "xdpyinfo gave no size of the screen"
+# outside: ox and oy, a point of the screen outside the window (on the
+# desktop, or on a window manager's frame around it).
+outside() {
+  local X Y WIDTH HEIGHT p
+  eval "$(xdo getwindowgeometry --shell "$window" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
+  for p in "2 2" "$((sw - 3)) $((sh - 3))" "2 $((sh - 3))" "$((sw - 3)) 2"; do
+    read -r ox oy <<<"$p"
+    ((ox < X || ox >= X + WIDTH || oy < Y || oy >= Y + HEIGHT)) && return 0
+  done
+  fail "no point of the screen ($sw x $sh) lies outside the window (${WIDTH}x$HEIGHT at $X,$Y)"
+}
+# chosen_moved NAME TOP: whether the window's picture now ($dir/NAME.png)
+# draws the chosen row's band at a top other than TOP.
+chosen_moved() {
+  local top
+  import -window "$window" "$dir/$1.png" 2>/dev/null || return 1
+  read -r top _ < <(band "$1")
+  [ "$top" != none ] && [ "$top" != "$2" ]
+}
+# chosen_top NAME: top, the top of the chosen row's band in the picture
+# NAME ("none" where none is drawn).
+chosen_top() { read -r top _ < <(band "$1"); }
+# list_bottom NAME: the lowest row of the list in the picture NAME, read
+# down its middle column: the end of the longest run of the list's
+# background, its chosen and its lit rows.
+list_bottom() {
+  convert "$dir/$1.png" -crop "1x${HEIGHT}+${column}+0" +repage txt:- 2>/dev/null |
+    awk -F'[ ,:]+' 'NR > 1 { c = $0; sub(/.*#/, "", c); c = substr(c, 1, 6)
+        if (c == "1C1D21" || c == "414150" || c == "2E2F38") { if (!run) from = $2; run = 1; end = $2 }
+        else if (run) { run = 0; if (end - from > best) { best = end - from; bottom = end } }
+      }
+      END { if (run && end - from > best) bottom = end; print bottom + 0 }'
+}
+# redrawn NAME BOTTOM: whether the window's picture now ($dir/NAME.png) is
+# drawn at the window's size now ($HEIGHT): its list ends at a row other
+# than BOTTOM.
+redrawn() {
+  import -window "$window" "$dir/$1.png" 2>/dev/null || return 1
+  [ "$(list_bottom "$1")" != "$2" ]
+}
+# sized H: whether the window is H high now.
+sized() {
+  local WIDTH HEIGHT
+  eval "$(xdo getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')"
+  [ "$HEIGHT" = "$1" ]
+}
+# covered: whether the other program's window (xlogo, $cover) is shown with
+# the pointer ($px, $py on the screen) inside it.
+covered() {
+  local w X Y WIDTH HEIGHT
+  w=$(xdo search --onlyvisible --classname xlogo 2>/dev/null | head -n 1)
+  [ -n "$w" ] || return 1
+  eval "$(xdo getwindowgeometry --shell "$w" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
+  ((px >= X && px < X + WIDTH && py >= Y && py < Y + HEIGHT))
+}
+uncovered() { [ -z "$(xdo search --onlyvisible --classname xlogo 2>/dev/null)" ]; }
+# comes_back WHERE NAME: in the picker shown ($window, measured: WIDTH,
+# HEIGHT, column), the pointer that comes back to the list.
+comes_back() {
+  local y=$((HEIGHT / 3)) top bottom
+  xdo mousemove --window "$window" --sync $((column - 200)) "$y" || fail "xdotool could not move the pointer"
+  xdo mousemove --window "$window" --sync $((column - 150)) "$y" || fail "xdotool could not move the pointer"
+  wait_lights "the row under the pointer lit in $1" "$2-over" 0 1
+  xdo key Tab
+  wait_for 10 "the list to take the keys after Tab (in $1)" list_has_keys
+  xdo key End
+  wait_lights "End with the pointer resting over the list to light no row (in $1)" "$2-end" 1 0
+  chosen_top "$2-end"
+  # Out of the window, a key, and back in one jump.
+  outside
+  xdo mousemove --sync "$ox" "$oy" || fail "xdotool could not move the pointer out of the window"
+  xdo key Up
+  wait_seen="lights_seen $2-up"
+  wait_for 10 "Up with the pointer out of the window to move the chosen row (in $1)" chosen_moved "$2-up" "$top"
+  wait_seen=""
+  xdo mousemove --window "$window" --sync $((column - 150)) "$y" || fail "xdotool could not move the pointer back"
+  wait_lights "the row under the pointer to light once it came back onto the list in one jump (in $1)" "$2-back" 1 1
+  # At rest: Up, then another program's window over it and closed.
+  chosen_top "$2-back"
+  xdo key Up
+  wait_for 10 "Up with the pointer resting over the list to move the chosen row (in $1)" chosen_moved "$2-rest" "$top"
+  wait_lights "Up with the pointer resting over the list to light no row (in $1)" "$2-rest" 1 0
+  eval "$(xdo getmouselocation --shell | sed -nE 's/^X=/px=/p; s/^Y=/py=/p')"
+  xlogo -geometry "${sw}x$sh+0+0" >/dev/null 2>&1 &
+  cover=$!
+  wait_for 10 "another program's window (xlogo) over the pointer (in $1)" covered
+  kill "$cover"
+  wait "$cover" 2>/dev/null
+  cover=""
+  wait_for 10 "the other program's window (xlogo) to close (in $1)" uncovered
+  # The window made lower: a frame drawn at its new size comes after the
+  # pointer came back to it.
+  bottom=$(list_bottom "$2-rest")
+  xdo windowsize "$window" "$WIDTH" $((HEIGHT - 30)) || fail "xdotool could not make the window lower"
+  wait_for 10 "the window made $((HEIGHT - 30)) high (in $1)" sized $((HEIGHT - 30))
+  wait_seen="lights_seen $2-uncovered"
+  wait_for 10 "the window drawn 30 pixels lower (in $1)" redrawn "$2-uncovered" "$bottom"
+  wait_seen=""
+  lights "$2-uncovered" 1 0 || fail "another program's window closed over the pointer resting on the list lit a row (in $1): $(lights_seen "$2-uncovered")"
+  # The keys go to the picker again (a window manager gave them to xlogo).
+  xdo windowfocus --sync "$window" 2>/dev/null || true
+}
+picker_in "$dir/f60"
+eval "$(xdo getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')"
+column=$((WIDTH / 2))
+comes_back "the cartridge picker" game
+xdo key Escape
+menu_quit
+start_up_picker f60
+comes_back "the start-up picker" start
+xdo key Escape
+wait_exit "Escape on the start-up picker"
+echo "picker keys: the pointer moved out of the window, Up, and the pointer back onto a row in one jump lit that row, and another program's window closed over the pointer resting on the list lit none, in the cartridge picker and the start-up picker${wm:+, under openbox}"
+exit 0
+fi
+
 picker_in "$dir/f60"
 rest_on_list 300 game "the cartridge picker"
 xdo key Escape
@@ -390,6 +561,15 @@ rest_on_list $((HEIGHT / 3)) start "the start-up picker"
 xdo mousemove --sync 2 2 || fail "xdotool could not move the pointer"
 still_shot start-left
 drawn start-left "the pointer moved out of the start-up picker's window" 1 0
+# The wheel turned over a row lights it (the pointer leads again), and SDL
+# reads the desktop-wide position anew on that device input; the pointer
+# then warped out of the window (xdotool's move: no device input) leaves
+# that position where it was, over the row, which is lit no more.
+xdo mousemove --window "$window" --sync $((column - 150)) $((HEIGHT / 3)) || fail "xdotool could not move the pointer"
+xdo click 5 || fail "xdotool could not turn the wheel"
+wait_lights "the wheel turned over the list to light the row under the pointer" start-wheel 1 1
+xdo mousemove --sync 2 2 || fail "xdotool could not move the pointer"
+wait_lights "the pointer warped out of the start-up picker's window after the wheel turned to light no row" start-warped 1 0
 least=$(xprop -id "$window" WM_NORMAL_HINTS 2>/dev/null | sed -nE 's/.*minimum size: [0-9]+ by ([0-9]+).*/\1/p')
 [ -n "$least" ] || fail "the start-up picker's window asks for no least size (WM_NORMAL_HINTS: $(xprop -id "$window" WM_NORMAL_HINTS 2>&1 | tr '\n' ' '))"
 [ "$least" -gt 150 ] && [ "$least" -lt "$start_height" ] ||

@@ -883,15 +883,17 @@ std::vector<std::pair<float, float>> bands_of(ImGuiWindow* list, ImU32 colour) {
     return bands;
 }
 
-// The pointer moved to (x, y), as the window's motion event gives it.
-void move_pointer(float x, float y) {
+// The pointer moved to (x, y), as the window's motion event gives it: with
+// a relative motion of xrel, none as SDL gives the first motion after the
+// pointer entered the window.
+void move_pointer(float x, float y, int xrel = 2) {
     ui_host_set_pointer(1, x, y, 0);
     SDL_Event motion;
     std::memset(&motion, 0, sizeof motion);
     motion.type = SDL_MOUSEMOTION;
     motion.motion.x = static_cast<Sint32>(x);
     motion.motion.y = static_cast<Sint32>(y);
-    motion.motion.xrel = 2;
+    motion.motion.xrel = xrel;
     SDL_PushEvent(&motion);
 }
 
@@ -908,12 +910,66 @@ void add_wheel_down() {
     add_wait(3);
 }
 
+// Whether a motion moved the pointer is told by its place (its window and
+// position) against the motion the UI was fed before it, not by its
+// relative motion: SDL gives the first motion after the pointer enters a
+// window none, whether the pointer jumped back in or a window over it
+// closed at rest. Each motion keeps its own answer, asked as often as
+// may be; the window's enter event and the wheel are no motion.
+TEST(UiPointerMoved, AMotionMovesThePointerWhenItsPlaceDiffers) {
+    ui_host_shutdown();   // no motion known
+    auto event_of = [](Uint32 type, Uint32 window, int x, int y, int xrel) {
+        SDL_Event event;
+        std::memset(&event, 0, sizeof event);
+        event.type = type;
+        if (type == SDL_WINDOWEVENT) event.window.event = SDL_WINDOWEVENT_ENTER;
+        event.motion.windowID = window;
+        event.motion.x = x;
+        event.motion.y = y;
+        event.motion.xrel = xrel;
+        return event;
+    };
+    const struct {
+        const char* what;
+        Uint32 type, window;
+        int x, y, xrel;
+        int moved;
+    } rows[] = {
+        {"the first motion fed", SDL_MOUSEMOTION, 1, 40, 30, 0, 1},
+        {"a motion out of the window", SDL_MOUSEMOTION, 1, -20, 30, -60, 1},
+        {"back in one jump, no relative motion", SDL_MOUSEMOTION, 1, 200, 80, 0, 1},
+        {"the window's enter event as a window over the pointer closes", SDL_WINDOWEVENT, 1, 0, 0, 0, 0},
+        {"its motion to where the pointer rests, no relative motion", SDL_MOUSEMOTION, 1, 200, 80, 0, 0},
+        {"the wheel", SDL_MOUSEWHEEL, 1, 0, 0, 0, 0},
+        {"the same position in another window", SDL_MOUSEMOTION, 2, 200, 80, 0, 1},
+        {"a motion of a pixel", SDL_MOUSEMOTION, 2, 201, 80, 1, 1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const SDL_Event event = event_of(row.type, row.window, row.x, row.y, row.xrel);
+        EXPECT_EQ(ui_host_feed_event(&event), 1);
+        EXPECT_EQ(ui_host_pointer_moved(&event), row.moved);
+        EXPECT_EQ(ui_host_pointer_moved(&event), row.moved) << "asked again";
+    }
+    // A motion the UI was not fed moved the pointer when it is elsewhere
+    // than the last place.
+    const SDL_Event here = event_of(SDL_MOUSEMOTION, 2, 201, 80, 0);
+    const SDL_Event there = event_of(SDL_MOUSEMOTION, 2, 5, 80, 0);
+    EXPECT_EQ(ui_host_pointer_moved(&here), 0);
+    EXPECT_EQ(ui_host_pointer_moved(&there), 1);
+    ui_host_shutdown();
+}
+
 // The keys' row stands apart from the pointer's. With the pointer resting
 // over a row of 60, Tab and End: the chosen row is the only band the list
 // draws in the chosen colour, and the row under the pointer is drawn as any
 // other; once the pointer moves the row under it is lit, in a colour unlike
 // the chosen one; a key gives the lead back to the keys; the chosen row
-// under the pointer keeps its colour; the wheel gives the lead to the
+// under the pointer keeps its colour; the pointer moved out of the window,
+// a key, and the pointer back over a row in one jump (no relative motion)
+// lights that row; a key, then the window's enter event and a motion with
+// no relative motion to where the pointer rests (a window closed over it)
+// lights none; the wheel gives the lead to the
 // pointer and scrolls the list. The menus' highlight stays what it was.
 TEST_F(UiDialogMouse, PickerListLightsTheKeysRowApartFromThePointersRow) {
     const fs::path root = new_folder();
@@ -946,15 +1002,27 @@ TEST_F(UiDialogMouse, PickerListLightsTheKeysRowApartFromThePointersRow) {
             return true;
         });
     };
-    // The pointer over the list's view row `row` (0 the top one in view).
-    auto over_row = [](int row, bool moved) {
+    // The pointer over the list's view row `row` (0 the top one in view):
+    // resting there (no event), moved there, back there in one jump from
+    // outside the window (a motion with no relative motion), or resting
+    // there as a window over it closes (the window's enter event and such a
+    // motion to where it was).
+    enum class Over { kRest, kMove, kJump, kUncovered };
+    auto over_row = [](int row, Over how) {
         g_driver.steps.push_back([=] {
             ImGuiWindow* list = entries_of_picker(kRomTitle);
             if (!list) return false;
             const float x = list->InnerRect.Min.x + 30.0f;
             const float y = list->InnerRect.Min.y + list->WindowPadding.y + (row + 0.5f) * list_line();
-            if (moved) move_pointer(x, y);
-            else ui_host_set_pointer(1, x, y, 0);
+            if (how == Over::kUncovered) {
+                SDL_Event enter;
+                std::memset(&enter, 0, sizeof enter);
+                enter.type = SDL_WINDOWEVENT;
+                enter.window.event = SDL_WINDOWEVENT_ENTER;
+                SDL_PushEvent(&enter);
+            }
+            if (how == Over::kRest) ui_host_set_pointer(1, x, y, 0);
+            else move_pointer(x, y, how == Over::kMove ? 2 : 0);
             return true;
         });
         add_wait(3);
@@ -962,17 +1030,17 @@ TEST_F(UiDialogMouse, PickerListLightsTheKeysRowApartFromThePointersRow) {
     const NoDoubleClicks single;
     picker_start_in_folder_of(kRomTitle, (root / "x").string().c_str());
     add_wait(3);
-    over_row(5, false);   // resting there: no motion
+    over_row(5, Over::kRest);
     add_key(SDLK_TAB);
     add_wait(2);
     add_key(SDLK_END);
     add_wait(3);
     look("Tab and End with the pointer resting over a row");
-    over_row(3, true);
+    over_row(3, Over::kMove);
     look("the pointer moved");
     add_key(SDLK_HOME);
     add_wait(3);
-    over_row(0, true);
+    over_row(0, Over::kMove);
     look("Home, the pointer moved onto the chosen row");
     for (int i = 0; i < 8; ++i) {
         add_key(SDLK_DOWN);
@@ -980,23 +1048,36 @@ TEST_F(UiDialogMouse, PickerListLightsTheKeysRowApartFromThePointersRow) {
     }
     add_wait(2);
     look("Down x8 with the pointer resting over the first row");
+    g_driver.steps.push_back([] {
+        move_pointer(-60.0f, -60.0f, -90);   // out of the window
+        return true;
+    });
+    add_wait(2);
+    add_key(SDLK_UP);
+    add_wait(2);
+    over_row(2, Over::kJump);
+    look("the pointer out of the window, Up, and back over a row in one jump");
+    add_key(SDLK_DOWN);
+    add_wait(2);
+    over_row(2, Over::kUncovered);
+    look("Down, and a window closed over the pointer resting over a row");
     add_wheel_down();
     look("the wheel turned");
     add_key(SDLK_RETURN);
     chosen_set(picker_open_file(kRomTitle, kRomFilter));
     for (const std::string& f : g_driver.failures) ADD_FAILURE() << f;
     EXPECT_EQ(g_driver.chosen, (root / "f108.sfc").string());
-    ASSERT_EQ(looks->size(), 5u);
+    ASSERT_EQ(looks->size(), 7u);
     const struct {
         size_t lit;   // rows lit in another colour
-    } expect[] = {{0}, {1}, {0}, {0}, {1}};
+    } expect[] = {{0}, {1}, {0}, {0}, {1}, {0}, {1}};
     for (size_t i = 0; i < looks->size(); ++i) {
         const Look& seen = (*looks)[i];
         SCOPED_TRACE(seen.after);
         EXPECT_EQ(seen.chosen.size(), 1u) << "bands in the chosen row's colour (the chosen row alone is)";
         EXPECT_EQ(seen.lit.size(), expect[i].lit) << "rows lit in another colour";
     }
-    EXPECT_GT((*looks)[4].scroll, (*looks)[3].scroll) << "the wheel did not scroll the list";
+    EXPECT_GT((*looks)[6].scroll, (*looks)[5].scroll) << "the wheel did not scroll the list";
     const ImVec4 menus = ImGui::GetStyleColorVec4(ImGuiCol_HeaderHovered);
     EXPECT_EQ(ImGui::GetColorU32(menus), ImGui::GetColorU32(ImVec4(65 / 255.0f, 65 / 255.0f, 80 / 255.0f, 1.0f)))
         << "the menus' highlight changed";

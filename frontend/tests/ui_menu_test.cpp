@@ -375,8 +375,23 @@ TEST_F(UiMenuKeys, AKeyHeldAsAMenuOpensActsThereOnlyOncePressedAgain) {
 
 // Down in a menu opened by a click highlights its first item, and a pointer
 // that rests over "Game" neither takes the highlight back nor reopens Game
-// when the keys go to View; once it moves, it leads again.
+// when the keys go to View, also when a window closed over it gives the
+// window's enter event and a motion to where it rests (with no relative
+// motion, as SDL gives the first after the pointer enters); once it moves,
+// it leads again, also when it comes back from outside the window in one
+// jump (a motion with no relative motion either).
 TEST_F(UiMenuKeys, ThePointerLeadsAgainOnlyOnceItMoves) {
+    auto motion_to = [](int x, int y, int xrel, int yrel) {
+        SDL_Event motion;
+        std::memset(&motion, 0, sizeof motion);
+        motion.type = SDL_MOUSEMOTION;
+        motion.motion.x = x;
+        motion.motion.y = y;
+        motion.motion.xrel = xrel;
+        motion.motion.yrel = yrel;
+        menu_handle_event(&motion);
+    };
+    motion_to(32, 12, 3, 0);   // the pointer comes over "Game"
     click_game();
     press(SDLK_DOWN);
     EXPECT_EQ(menu_highlighted_command(), kMenuSettings);
@@ -386,12 +401,19 @@ TEST_F(UiMenuKeys, ThePointerLeadsAgainOnlyOnceItMoves) {
     ASSERT_NE(menu_open_menu_text(), nullptr);
     EXPECT_STREQ(menu_open_menu_text(), "&View");
     EXPECT_EQ(menu_highlighted_command(), kMenuGraphicsSettings);
-    SDL_Event motion;
-    std::memset(&motion, 0, sizeof motion);
-    motion.type = SDL_MOUSEMOTION;
-    motion.motion.xrel = 3;
-    menu_handle_event(&motion);
+    SDL_Event enter;
+    std::memset(&enter, 0, sizeof enter);
+    enter.type = SDL_WINDOWEVENT;
+    enter.window.event = SDL_WINDOWEVENT_ENTER;
+    menu_handle_event(&enter);
+    motion_to(32, 12, 0, 0);
+    EXPECT_EQ(menu_keys_lead(), 1) << "a window closed over the resting pointer gave the pointer the lead";
+    motion_to(32, -30, 0, -42);   // out of the window
     EXPECT_EQ(menu_keys_lead(), 0);
+    press(SDLK_DOWN);
+    EXPECT_EQ(menu_keys_lead(), 1);
+    motion_to(32, 12, 0, 0);   // back over "Game" in one jump
+    EXPECT_EQ(menu_keys_lead(), 0) << "the pointer back in one jump did not take the lead";
     draw();
     draw();
     // The pointer over "Game" of an open bar opens Game again, as hovering does.

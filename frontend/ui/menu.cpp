@@ -845,7 +845,7 @@ int menu_handle_event(const SDL_Event* event) {
         return (s_menu.open_menu >= 0 || io.WantTextInput) ? 1 : 0;
     case SDL_MOUSEMOTION:
         // The pointer leads again once it moves.
-        if (event->motion.xrel || event->motion.yrel) s_menu.keys_lead = 0;
+        if (ui_host_pointer_moved(event)) s_menu.keys_lead = 0;
         return io.WantCaptureMouse ? 1 : 0;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:

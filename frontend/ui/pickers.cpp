@@ -184,7 +184,7 @@ int list_key_note(const SDL_Event* event) {
 void list_pointer_note(const SDL_Event* event) {
     switch (event->type) {
     case SDL_MOUSEMOTION:
-        if (event->motion.xrel || event->motion.yrel) s_list.keys_lead = 0;
+        if (ui_host_pointer_moved(event)) s_list.keys_lead = 0;
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:

@@ -359,6 +359,36 @@ void context_destroy(ImGuiContext* context, int gl_ready) {
     ImGui::DestroyContext(context);
 }
 
+// The last motion that reached the UI (its window and position: the
+// pointer's place), and whether it moved the pointer there: the sign kept
+// with the event it is of.
+struct PointerPlace {
+    int known;                  // a motion reached the UI since the host began
+    SDL_MouseMotionEvent last;
+    int moved;
+};
+PointerPlace s_pointer_place;
+
+void pointer_place_clear() { s_pointer_place = PointerPlace{}; }
+
+int pointer_place_differs(const SDL_MouseMotionEvent& motion) {
+    const SDL_MouseMotionEvent& last = s_pointer_place.last;
+    return !s_pointer_place.known || motion.windowID != last.windowID || motion.x != last.x || motion.y != last.y;
+}
+
+int same_motion(const SDL_MouseMotionEvent& a, const SDL_MouseMotionEvent& b) {
+    return a.timestamp == b.timestamp && a.windowID == b.windowID && a.which == b.which && a.state == b.state &&
+           a.x == b.x && a.y == b.y && a.xrel == b.xrel && a.yrel == b.yrel;
+}
+
+// A motion reaching the UI: whether it moved the pointer, and its place.
+void pointer_place_note(const SDL_Event* event) {
+    if (event->type != SDL_MOUSEMOTION) return;
+    s_pointer_place.moved = pointer_place_differs(event->motion);
+    s_pointer_place.last = event->motion;
+    s_pointer_place.known = 1;
+}
+
 // The pointer as the window's own motion events left it. The SDL back end
 // reads the desktop-wide position, which SDL refreshes under X only on raw
 // device input: a pointer moved by a warp (a remote desktop, an input tool)
@@ -528,6 +558,7 @@ void ui_host_init(SDL_Window* window) {
 }
 
 void ui_host_shutdown() {
+    pointer_place_clear();
     if (s_host.context) {
         presenter_set_overlay(nullptr, nullptr);
         ImGui::SetCurrentContext(s_host.context);
@@ -590,6 +621,7 @@ int ui_host_can_show_dialog() {
 
 int ui_host_feed_event(const SDL_Event* event) {
     if (!event || key_withheld(event)) return 0;
+    pointer_place_note(event);
     if (!s_host.dialog_window && !s_host.context) return 1;
     if (event->type == SDL_KEYDOWN || event->type == SDL_KEYUP) {
         const int key = event->key.keysym.scancode;
@@ -609,6 +641,14 @@ int ui_host_feed_event(const SDL_Event* event) {
     edit_repeat_note(event);
     event_to_imgui(event);
     return 1;
+}
+
+int ui_host_pointer_moved(const SDL_Event* event) {
+    if (!event || event->type != SDL_MOUSEMOTION) return 0;
+    // The motion fed last carries its own sign; one the UI was not fed
+    // moved the pointer when it is elsewhere than the last place.
+    if (s_pointer_place.known && same_motion(event->motion, s_pointer_place.last)) return s_pointer_place.moved;
+    return pointer_place_differs(event->motion);
 }
 
 void ui_host_set_frame_seconds_for_test(float seconds) { s_edit_repeat.frame_seconds = seconds > 0.0f ? seconds : 0.0f; }

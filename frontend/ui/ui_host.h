@@ -41,6 +41,16 @@ void ui_host_draw_overlay(int drawable_width, int drawable_height);
 // back (key_retype_held_across_focus), or the text it types, until the key
 // is released; 1 otherwise.
 int ui_host_feed_event(const SDL_Event* event);
+// Whether a motion event moved the pointer: 1 when it puts the pointer at a
+// place (a window and a position in it) other than the one the motion
+// before it that reached the UI (ui_host_feed_event) gave, or when no
+// motion did before it; 0 for any other event. Its relative motion tells
+// nothing: SDL gives none to the first motion after the pointer enters a
+// window, whether it came back in one jump (a move) or a window that
+// covered it closed over it at rest (none). The lists and menus that let
+// the keys lead until the pointer moves ask it of each motion they are
+// handed after the UI was fed it.
+int ui_host_pointer_moved(const SDL_Event* event);
 // Alt+F4 pressed (not a repeat): the close request of the window that has
 // the keys goes out, as its close button gives it. In the game window,
 // whatever has the keys there (the game, the bar, a menu, the settings
