@@ -35,11 +35,10 @@ BoxFit s_box_fit;
 // A box whose text scrolls reads by keys as by its scroll bar: Up and Down
 // a line, Page Up and Page Down its room less a line, Home and End (with
 // Ctrl too) to the top and to the end. The keys come from their events and
-// act in the next frame, on the text's room; a box whose text fits has
-// nothing to scroll.
+// act in the next frame, on the text's room, each one noted kept in its
+// order; a box whose text fits has nothing to scroll.
 struct BoxScroll {
-    SDL_Keycode queued[16];
-    int count;
+    std::vector<SDL_Keycode> queued;
 };
 BoxScroll s_box_scroll;
 
@@ -114,8 +113,8 @@ void box_scroll_apply() {
     const float page = std::max(line, ImGui::GetWindowHeight() - line);
     const float end = ImGui::GetScrollMaxY();
     float y = ImGui::GetScrollY();
-    for (int k = 0; k < s_box_scroll.count; ++k) {
-        switch (s_box_scroll.queued[k]) {
+    for (const SDL_Keycode key : s_box_scroll.queued) {
+        switch (key) {
         case SDLK_UP: y -= line; break;
         case SDLK_DOWN: y += line; break;
         case SDLK_PAGEUP: y -= page; break;
@@ -126,7 +125,7 @@ void box_scroll_apply() {
         }
         y = std::clamp(y, 0.0f, end);
     }
-    if (s_box_scroll.count) ImGui::SetScrollY(y);
+    if (!s_box_scroll.queued.empty()) ImGui::SetScrollY(y);
 }
 
 // Draws the wrapped text of a box that scrolls by the rows in view (and
@@ -231,9 +230,7 @@ void box_key(const SDL_Event* event) {
     case SDLK_PAGEDOWN:
     case SDLK_HOME:
     case SDLK_END:
-        if (!(event->key.keysym.mod & (KMOD_ALT | KMOD_GUI)) &&
-            s_box_scroll.count < static_cast<int>(sizeof s_box_scroll.queued / sizeof s_box_scroll.queued[0]))
-            s_box_scroll.queued[s_box_scroll.count++] = event->key.keysym.sym;
+        if (!(event->key.keysym.mod & (KMOD_ALT | KMOD_GUI))) s_box_scroll.queued.push_back(event->key.keysym.sym);
         break;
     default:
         break;
@@ -289,7 +286,7 @@ void draw_box() {
         ImGui::BeginChild("##text", ImVec2(0.0f, text_height), false);
         box_scroll_apply();
     }
-    s_box_scroll.count = 0;
+    s_box_scroll.queued.clear();
     ImGui::PushTextWrapPos(0.0f);
     if (fit.fits) {
         ImGui::TextUnformatted(fit.drawn.c_str());
@@ -317,7 +314,7 @@ void draw_box() {
 
 void boxes_reset() {
     s_box_fit = BoxFit{};
-    s_box_scroll.count = 0;
+    s_box_scroll.queued.clear();
 }
 
 }  // namespace dialog_modal

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -72,7 +73,9 @@ NameField s_field;
 // change the type, as on a closed drop-down list, and Return takes what
 // Open takes. The keys come from their events (a held arrow or letter
 // moves with each of the keyboard's repeats) and act in the next frame,
-// where the control that has the keys is known.
+// where the control that has the keys is known: every one a frame takes is
+// kept, in its order, however many come together (a burst of typed text is
+// bounded by SDL's own queue alone).
 struct ListKey {
     SDL_Keycode key;   // 0: a typed character
     Uint32 letter;     // its code point
@@ -83,8 +86,7 @@ enum PickerPlace { kPlaceField, kPlaceList, kPlaceFilter, kPlaceOpen, kPlaceCanc
 struct ListKeys {
     int place;              // the control with the keys (kPlaceField also when none has them)
     int press_open;         // Open pressed by key: it acts where it is drawn
-    ListKey queued[16];
-    int count;
+    std::vector<ListKey> queued;   // noted since the last frame, in their order
     int page_rows;          // rows the list shows at once
     int scroll_to_choice;   // bring the chosen row into view as it is drawn
     float view_height;      // the list's height as drawn last: another brings the choice into view
@@ -97,7 +99,7 @@ ListKeys s_list;
 void list_keys_reset() {
     s_list.place = kPlaceField;
     s_list.press_open = 0;
-    s_list.count = 0;
+    s_list.queued.clear();
     s_list.page_rows = 1;
     s_list.scroll_to_choice = 0;
     s_list.view_height = 0.0f;
@@ -106,10 +108,7 @@ void list_keys_reset() {
     s_list.list_had_keys = 0;
 }
 
-void list_key_queue(SDL_Keycode key, Uint32 letter, int back = 0) {
-    if (s_list.count < static_cast<int>(sizeof s_list.queued / sizeof s_list.queued[0]))
-        s_list.queued[s_list.count++] = {key, letter, back};
-}
+void list_key_queue(SDL_Keycode key, Uint32 letter, int back = 0) { s_list.queued.push_back({key, letter, back}); }
 
 // A byte that is not part of a whole UTF-8 character, as next_code gives
 // it: kNotUtf8 plus the byte, above every code point, so no typed
@@ -623,15 +622,15 @@ void filter_key(PickerModel* m, SDL_Keycode key) {
 // after it reaches the control it moved the keys to. 1 when keys wait for
 // the field.
 int list_keys_apply(PickerModel* m, ImGuiID name_id, int field_drawn) {
-    const int count = s_list.count;
-    s_list.count = 0;
-    for (int k = 0; k < count && !m->done; ++k) {
+    // (No key is noted while the frame is drawn: the queue holds what the
+    // events before it gave.)
+    const size_t count = s_list.queued.size();
+    for (size_t k = 0; k < count && !m->done; ++k) {
         const ListKey key = s_list.queued[k];
         if (key.key == SDLK_TAB) {
             const bool field_active = s_list.place == kPlaceField && ImGui::GetActiveID() == name_id;
             if (field_active && !field_drawn) {
-                std::memmove(s_list.queued, s_list.queued + k, sizeof(ListKey) * static_cast<size_t>(count - k));
-                s_list.count = count - k;
+                s_list.queued.erase(s_list.queued.begin(), s_list.queued.begin() + static_cast<std::ptrdiff_t>(k));
                 return 1;
             }
             if (field_active) ImGui::ClearActiveID();
@@ -682,6 +681,7 @@ int list_keys_apply(PickerModel* m, ImGuiID name_id, int field_drawn) {
         choose_row(m, std::clamp(to, 0, last));
         s_list.scroll_to_choice = 1;
     }
+    s_list.queued.clear();
     return 0;
 }
 
