@@ -2292,6 +2292,44 @@ TEST_F(UiDialogMouse, EachRepeatOfAnEditingKeyIsAPressInAFrameOfItsOwn) {
     }
 }
 
+// Keys pressed and let go between two frames, however many (40 here, each
+// a key of its own): in the frame after them ImGui has each one down, and in
+// the next each one up, whether each is let go before the next is pressed
+// or all are pressed before any is let go.
+TEST_F(UiDialogMouse, EveryKeyPressedAndLetGoBeforeAFrameIsDownInItAndUpInTheNext) {
+    std::vector<SDL_Keycode> keys;
+    for (SDL_Keycode key = SDLK_a; key <= SDLK_z; ++key) keys.push_back(key);
+    for (SDL_Keycode key = SDLK_0; key <= SDLK_9; ++key) keys.push_back(key);
+    for (SDL_Keycode key : {SDLK_F1, SDLK_F2, SDLK_F3, SDLK_F4}) keys.push_back(key);
+    ASSERT_EQ(keys.size(), 40u);
+    for (const bool in_turn : {true, false}) {
+        SCOPED_TRACE(in_turn ? "each let go before the next is pressed" : "all pressed, then all let go");
+        auto feed = [](SDL_Keycode key, Uint32 type) {
+            SDL_Event event = ui_test_key_event(key, type);
+            EXPECT_EQ(ui_host_feed_event(&event), 1) << SDL_GetKeyName(key);
+        };
+        for (SDL_Keycode key : keys) {
+            feed(key, SDL_KEYDOWN);
+            if (in_turn) feed(key, SDL_KEYUP);
+        }
+        if (!in_turn)
+            for (SDL_Keycode key : keys) feed(key, SDL_KEYUP);
+        // KeysDownDuration: 0 for a key down since this frame began, below 0
+        // for one up.
+        std::string not_down, not_up;
+        draw();
+        for (SDL_Keycode key : keys)
+            if (ImGui::GetIO().KeysDownDuration[SDL_GetScancodeFromKey(key)] != 0.0f)
+                not_down += std::string(" ") + SDL_GetKeyName(key);
+        draw();
+        for (SDL_Keycode key : keys)
+            if (ImGui::GetIO().KeysDownDuration[SDL_GetScancodeFromKey(key)] >= 0.0f)
+                not_up += std::string(" ") + SDL_GetKeyName(key);
+        EXPECT_EQ(not_down, "") << "keys ImGui never saw down in the frame after their press and release";
+        EXPECT_EQ(not_up, "") << "keys still down in ImGui a frame after that";
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -2522,6 +2560,65 @@ TEST_F(UiDialogMouse, KeysOfOneBurstReachTheNameFieldInOrder) {
         EXPECT_EQ(g_driver.chosen, (root / burst.opens).string())
             << "the name field did not hold \"" << burst.opens << "\" after the burst";
         for (const std::string& f : g_driver.failures) ADD_FAILURE() << f;
+        ui_test_drain_events();
+    }
+}
+
+// Keys of one burst past the 16th, all queued before the picker's next
+// frame (after a stall, on a loaded machine), each act in their order in the
+// control that has the keys as it comes, however many there are. In a
+// folder of aa.sfc .. zz.sfc: 19 letters, Tab, c and Return open cc.sfc
+// (the letters in the name field, c in the list, which the Tab gave the
+// keys); Tab, 17 letters and Return open qq.sfc (each letter the next name
+// starting with it); so do a text of 31 characters at once (an input
+// method's), Tab, c and Return, and a to z twice, Tab, c and Return (the
+// second a waiting for a frame of its own: cc.sfc).
+TEST_F(UiDialogMouse, KeysPastTheSixteenthOfABurstActInTheirOrder) {
+    const fs::path root = new_folder();
+    ASSERT_FALSE(root.empty());
+    for (char c = 'a'; c <= 'z'; ++c) std::ofstream(root / (std::string(2, c) + ".sfc")) << "x";
+    static char texts[26][2];
+    auto letters = [](char from, char to) {
+        std::vector<PickerKey> keys;
+        for (char c = from; c <= to; ++c) {
+            texts[c - 'a'][0] = c;
+            keys.push_back({static_cast<SDL_Keycode>(c), texts[c - 'a'], 0});
+        }
+        return keys;
+    };
+    auto joined = [](std::vector<std::vector<PickerKey>> parts) {
+        std::vector<PickerKey> keys;
+        for (const auto& part : parts) keys.insert(keys.end(), part.begin(), part.end());
+        return keys;
+    };
+    const std::vector<PickerKey> tab = {{SDLK_TAB, nullptr, 0}}, ret = {{SDLK_RETURN, nullptr, 0}};
+    const std::vector<PickerKey> c = letters('c', 'c');
+    const std::vector<PickerKey> text = {{SDLK_a, "abcdefghijklmnopqrstuvwxyzabcde", 0}};
+    struct Case {
+        const char* what;
+        std::vector<PickerKey> keys;
+        const char* opens;
+    };
+    const Case cases[] = {
+        {"19 letters, Tab, c, Return", joined({letters('a', 's'), tab, c, ret}), "cc.sfc"},
+        {"Tab, 17 letters, Return", joined({tab, letters('a', 'q'), ret}), "qq.sfc"},
+        {"a text of 31 characters, Tab, c, Return", joined({text, tab, c, ret}), "cc.sfc"},
+        {"a to z twice, Tab, c, Return", joined({letters('a', 'z'), letters('a', 'z'), tab, c, ret}), "cc.sfc"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        g_driver = Driver();
+        key_retype_reset_for_test();
+        picker_start_in_folder_of(kRomTitle, (root / "x").string().c_str());
+        add_wait(3);
+        const std::vector<PickerKey> keys = k.keys;
+        g_driver.steps.push_back([keys] {
+            for (const PickerKey& key : keys) push_picker_key(key);
+            return true;
+        });
+        chosen_set(picker_open_file(kRomTitle, kRomFilter));
+        for (const std::string& f : g_driver.failures) ADD_FAILURE() << f;
+        EXPECT_EQ(g_driver.chosen, (root / k.opens).string()) << "the burst did not open " << k.opens;
         ui_test_drain_events();
     }
 }

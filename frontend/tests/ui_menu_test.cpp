@@ -533,6 +533,16 @@ TEST_F(UiMenuBarKeys, AltAndTheBarsKeysReachEveryMenu) {
              lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
              SDL_PushEvent(&lost);
          }), -1, nullptr, 0},
+        {"nor one whose loss waits behind 20 other window events", alt_around([] {
+             for (int i = 0; i < 20; ++i) {
+                 SDL_Event moved = empty_event(SDL_WINDOWEVENT);
+                 moved.window.event = SDL_WINDOWEVENT_MOVED;
+                 SDL_PushEvent(&moved);
+             }
+             SDL_Event lost = empty_event(SDL_WINDOWEVENT);
+             lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+             SDL_PushEvent(&lost);
+         }), -1, nullptr, 0},
         {"nor Ctrl+Alt", [] {
              send(SDLK_LALT, SDL_KEYDOWN, KMOD_LALT | KMOD_LCTRL);
              send(SDLK_LALT, SDL_KEYUP, KMOD_LCTRL);

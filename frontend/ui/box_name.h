@@ -2,7 +2,7 @@
 // box too long for the screen shortens its names by the naming rule (each
 // cut at its end and marked "...", a path's own file name kept where it
 // can be), the lowest rank first, so its words, the reason among them, and
-// its buttons stay on the screen (ui/pickers.h draws the boxes;
+// its buttons stay on the screen (ui/boxes.h draws the boxes;
 // app/box_text.h builds their texts).
 #pragma once
 

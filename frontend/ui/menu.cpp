@@ -26,6 +26,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "input/controls_config.h"
 #include "input/keyboard_layout.h"
@@ -508,12 +509,17 @@ int is_alt(const SDL_Keysym& key) {
 int alt_bits(Uint16 mod) { return ((mod & KMOD_LALT) ? 1 : 0) | ((mod & KMOD_RALT) ? 2 : 0); }
 int alt_bit(SDL_Scancode key) { return key == SDL_SCANCODE_LALT ? 1 : key == SDL_SCANCODE_RALT ? 2 : 0; }
 
-// Whether the loss of the keyboard waits in SDL's queue.
+// Whether the loss of the keyboard waits in SDL's queue, behind however
+// many other window events: each one queued is looked at (the buffer grows
+// until a look leaves none of them out).
 int focus_loss_queued() {
-    SDL_Event queued[16];
-    const int n = SDL_PeepEvents(queued, 16, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+    std::vector<SDL_Event> queued(64);
+    int n = 0;
+    while ((n = SDL_PeepEvents(queued.data(), static_cast<int>(queued.size()), SDL_PEEKEVENT, SDL_WINDOWEVENT,
+                               SDL_WINDOWEVENT)) == static_cast<int>(queued.size()))
+        queued.resize(queued.size() * 2);
     for (int k = 0; k < n; ++k)
-        if (queued[k].window.event == SDL_WINDOWEVENT_FOCUS_LOST) return 1;
+        if (queued[static_cast<size_t>(k)].window.event == SDL_WINDOWEVENT_FOCUS_LOST) return 1;
     return 0;
 }
 

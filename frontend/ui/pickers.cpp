@@ -1,7 +1,7 @@
-// File and folder pickers and the small question and information boxes,
-// drawn with Dear ImGui over the game window (or in a window of their own
-// before the game window exists). Where nothing can be shown they report
-// "cancelled" at once, so headless runs never wait.
+// File and folder pickers, drawn with Dear ImGui over the game window (or
+// in a window of their own before the game window exists), and the modal
+// loop they and the boxes (ui/boxes.cpp) run in. Where nothing can be
+// shown they report "cancelled" at once, so headless runs never wait.
 #include "ui/pickers.h"
 
 #include <imgui.h>
@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,13 +24,14 @@
 #include <vector>
 
 #include "input/input_latch.h"
+#include "ui/dialog_modal.h"
 #include "ui/picker_model.h"
 #include "ui/shown_text.h"
 #include "ui/ui_draw.h"
 #include "ui/ui_host.h"
-#include "util/runtime_util.h"
 
 namespace fs = std::filesystem;
+using namespace dialog_modal;
 
 namespace {
 
@@ -71,7 +73,9 @@ NameField s_field;
 // change the type, as on a closed drop-down list, and Return takes what
 // Open takes. The keys come from their events (a held arrow or letter
 // moves with each of the keyboard's repeats) and act in the next frame,
-// where the control that has the keys is known.
+// where the control that has the keys is known: every one a frame takes is
+// kept, in its order, however many come together (a burst of typed text is
+// bounded by SDL's own queue alone).
 struct ListKey {
     SDL_Keycode key;   // 0: a typed character
     Uint32 letter;     // its code point
@@ -82,8 +86,7 @@ enum PickerPlace { kPlaceField, kPlaceList, kPlaceFilter, kPlaceOpen, kPlaceCanc
 struct ListKeys {
     int place;              // the control with the keys (kPlaceField also when none has them)
     int press_open;         // Open pressed by key: it acts where it is drawn
-    ListKey queued[16];
-    int count;
+    std::vector<ListKey> queued;   // noted since the last frame, in their order
     int page_rows;          // rows the list shows at once
     int scroll_to_choice;   // bring the chosen row into view as it is drawn
     float view_height;      // the list's height as drawn last: another brings the choice into view
@@ -96,7 +99,7 @@ ListKeys s_list;
 void list_keys_reset() {
     s_list.place = kPlaceField;
     s_list.press_open = 0;
-    s_list.count = 0;
+    s_list.queued.clear();
     s_list.page_rows = 1;
     s_list.scroll_to_choice = 0;
     s_list.view_height = 0.0f;
@@ -105,10 +108,7 @@ void list_keys_reset() {
     s_list.list_had_keys = 0;
 }
 
-void list_key_queue(SDL_Keycode key, Uint32 letter, int back = 0) {
-    if (s_list.count < static_cast<int>(sizeof s_list.queued / sizeof s_list.queued[0]))
-        s_list.queued[s_list.count++] = {key, letter, back};
-}
+void list_key_queue(SDL_Keycode key, Uint32 letter, int back = 0) { s_list.queued.push_back({key, letter, back}); }
 
 // A byte that is not part of a whole UTF-8 character, as next_code gives
 // it: kNotUtf8 plus the byte, above every code point, so no typed
@@ -289,43 +289,6 @@ void name_field_reset() {
     s_field.shown_for.clear();
 }
 
-enum ModalKind { kModalNone, kModalPicker, kModalQuestion, kModalInfo };
-
-struct ModalState {
-    int kind;
-    PickerModel* picker;
-    const char* title;
-    const char* text;
-    int answer;        // question: kQuestion*; set when done
-    int done;
-    int quit_seen;
-    int focus;         // box: the button with the keyboard focus (0 the first)
-    const BoxName* names;   // box: where its text holds names (name_count of them)
-    size_t name_count;
-};
-ModalState s_modal = {kModalNone, nullptr, nullptr, nullptr, 0, 0, 0, 0, nullptr, 0};
-
-// A box's text as it fits the room it has: laid out again only when the
-// width, the room or the scale changes.
-struct BoxFit {
-    float width, room, scale;   // what it was laid out for (width 0: not yet)
-    std::string drawn;          // the text as the font draws it, names cut to fit
-    float height;               // of drawn, wrapped at the width
-    int fits;                   // drawn fits the room (else it scrolls in it)
-};
-BoxFit s_box_fit;
-
-// A box whose text scrolls reads by keys as by its scroll bar: Up and Down
-// a line, Page Up and Page Down its room less a line, Home and End (with
-// Ctrl too) to the top and to the end. The keys come from their events and
-// act in the next frame, on the text's room; a box whose text fits has
-// nothing to scroll.
-struct BoxScroll {
-    SDL_Keycode queued[16];
-    int count;
-};
-BoxScroll s_box_scroll;
-
 // The list's order: by the names' keys (name_key), code point by code
 // point (a byte that is not UTF-8 after every character, by its value), a
 // key that is the start of another before it, and names whose keys are
@@ -404,14 +367,6 @@ char* copy_text(const std::string& text) {
 
 // ---- Modal loop ----
 
-// Button i of the box is pressed: Yes, No, Cancel of a question, OK of the
-// other boxes.
-void box_press(int i) {
-    static const int kAnswers[3] = {kQuestionYes, kQuestionNo, kQuestionCancel};
-    if (s_modal.kind == kModalQuestion) s_modal.answer = kAnswers[std::clamp(i, 0, 2)];
-    s_modal.done = 1;
-}
-
 int on_event(const SDL_Event* event, void*) {
     if (s_modal.done) return 1;
     if (event->type == SDL_QUIT) {
@@ -430,48 +385,20 @@ int on_event(const SDL_Event* event, void*) {
         if (list_key_note(event)) s_list.keys_lead = 1;
         else list_pointer_note(event);
     } else if (event->type == SDL_KEYDOWN) {
-        // The boxes take their keys from the events themselves, so a key
-        // pressed and released between two frames still counts: Return or
-        // Space presses the focused button (once, however long it is held:
-        // the modal step hands on no repeat of it), Tab and the arrows move
-        // the focus.
-        const int buttons = s_modal.kind == kModalQuestion ? 3 : 1;
-        switch (event->key.keysym.sym) {
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER:
-        case SDLK_SPACE:
-            box_press(s_modal.focus);
-            break;
-        case SDLK_TAB:
-            s_modal.focus = (s_modal.focus + ((event->key.keysym.mod & KMOD_SHIFT) ? buttons - 1 : 1)) % buttons;
-            break;
-        case SDLK_RIGHT:
-            s_modal.focus = std::min(s_modal.focus + 1, buttons - 1);
-            break;
-        case SDLK_LEFT:
-            s_modal.focus = std::max(s_modal.focus - 1, 0);
-            break;
-        case SDLK_UP:
-        case SDLK_DOWN:
-        case SDLK_PAGEUP:
-        case SDLK_PAGEDOWN:
-        case SDLK_HOME:
-        case SDLK_END:
-            if (!(event->key.keysym.mod & (KMOD_ALT | KMOD_GUI)) &&
-                s_box_scroll.count < static_cast<int>(sizeof s_box_scroll.queued / sizeof s_box_scroll.queued[0]))
-                s_box_scroll.queued[s_box_scroll.count++] = event->key.keysym.sym;
-            break;
-        default:
-            break;
-        }
+        box_key(event);
     }
     return s_modal.done;
 }
 
+}  // namespace
+
+namespace dialog_modal {
+
+ModalState s_modal = {kModalNone, nullptr, nullptr, nullptr, 0, 0, 0, 0, nullptr, 0};
+
 // Runs the modal in s_modal until it is answered. 0 when nothing can show it.
 int run_modal(const char* window_title) {
     if (!ui_host_can_show_dialog()) return 0;
-    s_box_scroll.count = 0;
     const bool own_window = !ui_host_window() && !ui_host_dialog_active();
     if (own_window && !ui_host_dialog_begin(window_title)) return 0;
     ui_host_withhold_held_keys();
@@ -501,9 +428,6 @@ int run_modal(const char* window_title) {
 // whole pixels, as ImGui holds a window's place and size (it cuts what it
 // is given to a whole pixel): what is reckoned from them (the width the
 // box's text wraps at) is what the window then has.
-struct DialogSpan {
-    float start, length;
-};
 DialogSpan dialog_span(float length, float least, float display) {
     const float whole = std::floor(std::min(std::max(length, least), std::max(display - 20.0f, 1.0f)));
     return {std::floor((display - whole) * 0.5f), whole};
@@ -526,7 +450,7 @@ float dialog_wrap_width(const DialogSpan& x) {
 // dialog is open), but not while one of its own lists is open: taking the
 // focus then would close the list. A dialog is `least_height` high at
 // least, from the window's top where the window is lower than that.
-void centre_next_window(float width, float height, float least_height = 0.0f) {
+void centre_next_window(float width, float height, float least_height) {
     const ImGuiIO& io = ImGui::GetIO();
     const DialogSpan x = dialog_span(width, 200.0f, io.DisplaySize.x);
     DialogSpan y = dialog_span(height, 120.0f, io.DisplaySize.y);
@@ -538,6 +462,20 @@ void centre_next_window(float width, float height, float least_height = 0.0f) {
     ImGui::SetNextWindowSize(ImVec2(x.length, y.length));
     if (!ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopup)) ImGui::SetNextWindowFocus();
 }
+
+// The frame a dialog draws inside the control that has the keys (a box's
+// focused button, a picker's focused button or file-type choice): a line
+// of the text's colour 3 pixels inside the last item drawn.
+void focus_frame() {
+    const ImVec2 a = ImGui::GetItemRectMin();
+    const ImVec2 b = ImGui::GetItemRectMax();
+    ImGui::GetWindowDrawList()->AddRect(ImVec2(a.x + 3.0f, a.y + 3.0f), ImVec2(b.x - 3.0f, b.y - 3.0f),
+                                        ImGui::GetColorU32(ImGuiCol_Text), 0.0f, 0, 1.0f);
+}
+
+}  // namespace dialog_modal
+
+namespace {
 
 // The distance from one row of the list to the next, a whole number of
 // pixels. ImGui places each row at the one before plus its height and the
@@ -609,19 +547,6 @@ void list_scroll_to_row() {
         scroll += std::ceil(bottom - view_bottom);
     if (scroll != list->Scroll.y) ImGui::SetScrollY(std::max(scroll, 0.0f));
 }
-
-// The frame a dialog draws inside the control that has the keys (a box's
-// focused button, a picker's focused button or file-type choice): a line
-// of the text's colour 3 pixels inside the last item drawn.
-void focus_frame() {
-    const ImVec2 a = ImGui::GetItemRectMin();
-    const ImVec2 b = ImGui::GetItemRectMax();
-    ImGui::GetWindowDrawList()->AddRect(ImVec2(a.x + 3.0f, a.y + 3.0f), ImVec2(b.x - 3.0f, b.y - 3.0f),
-                                        ImGui::GetColorU32(ImGuiCol_Text), 0.0f, 0, 1.0f);
-}
-
-constexpr ImGuiWindowFlags kDialogFlags = ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
-                                          ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings;
 
 // A row chosen, by a click or a key: a file's name (a folder's in a folder
 // picker) is what the name field shows and Open takes.
@@ -697,15 +622,15 @@ void filter_key(PickerModel* m, SDL_Keycode key) {
 // after it reaches the control it moved the keys to. 1 when keys wait for
 // the field.
 int list_keys_apply(PickerModel* m, ImGuiID name_id, int field_drawn) {
-    const int count = s_list.count;
-    s_list.count = 0;
-    for (int k = 0; k < count && !m->done; ++k) {
+    // (No key is noted while the frame is drawn: the queue holds what the
+    // events before it gave.)
+    const size_t count = s_list.queued.size();
+    for (size_t k = 0; k < count && !m->done; ++k) {
         const ListKey key = s_list.queued[k];
         if (key.key == SDLK_TAB) {
             const bool field_active = s_list.place == kPlaceField && ImGui::GetActiveID() == name_id;
             if (field_active && !field_drawn) {
-                std::memmove(s_list.queued, s_list.queued + k, sizeof(ListKey) * static_cast<size_t>(count - k));
-                s_list.count = count - k;
+                s_list.queued.erase(s_list.queued.begin(), s_list.queued.begin() + static_cast<std::ptrdiff_t>(k));
                 return 1;
             }
             if (field_active) ImGui::ClearActiveID();
@@ -756,6 +681,7 @@ int list_keys_apply(PickerModel* m, ImGuiID name_id, int field_drawn) {
         choose_row(m, std::clamp(to, 0, last));
         s_list.scroll_to_choice = 1;
     }
+    s_list.queued.clear();
     return 0;
 }
 
@@ -939,228 +865,6 @@ void draw_picker(PickerModel* m) {
             s_list.place = kPlaceField;
             ui_host_keys_wait(kNameFieldFocusFrames);
         }
-    }
-    ImGui::End();
-}
-
-// The height of text (a box's, before the font's form) wrapped at width.
-float box_text_height(const std::string& text, float width, std::string* drawn) {
-    *drawn = ui_font_text(text.c_str());
-    return ImGui::CalcTextSize(drawn->c_str(), nullptr, false, width).y;
-}
-
-// Lays the box's text out in `width` for a room `room` high: whole where it
-// fits; else its names are cut at their places by the naming rule
-// (text_cut_places: each at its end, marked "...", a path's own file name
-// kept where it can be), the lowest rank as far as it must be before the
-// next is touched, the words kept whole: the longest such text that fits
-// is taken. Where even the words do not fit, a cut buys nothing: the text
-// is whole, its names too, and scrolls.
-void box_fit(const char* text, const BoxName* names, size_t count, float width, float room) {
-    BoxFit& fit = s_box_fit;
-    const std::string whole = text ? text : "";
-    fit.height = box_text_height(whole, width, &fit.drawn);
-    fit.fits = fit.height <= room;
-    if (fit.fits) return;
-    // The places in the text's order (one inside the text and after the
-    // one before, as the box's text put them), each of its rank; the fewest
-    // bytes the rule keeps with every name cut (each at the mark alone, a
-    // name no longer than the mark left whole) and the most.
-    TextNames places = {};
-    size_t low = whole.size(), at = 0;
-    for (size_t k = 0; k < count; ++k) {
-        const BoxName& name = names[k];
-        if (name.start < at || name.length == 0 || name.start + name.length > whole.size()) continue;
-        const size_t before = places.count;
-        text_names_add(&places, name.start, name.length, name.rank, name.keep_file);
-        if (places.count == before) break;
-        if (name.length > 3) low -= name.length - 3;
-        at = name.start + name.length;
-    }
-    std::vector<char> out(whole.size() + 1);
-    auto cut_to = [&](size_t bytes) {
-        text_cut_places(out.data(), bytes + 1, whole.c_str(), &places);
-        return std::string(out.data());
-    };
-    std::string drawn;
-    std::string best = cut_to(low);
-    if (box_text_height(best, width, &drawn) > room) return;  // whole, as measured above: it scrolls
-    for (size_t high = whole.size(); low < high;) {
-        const size_t mid = low + (high - low + 1) / 2;
-        const std::string tried = cut_to(mid);
-        if (box_text_height(tried, width, &drawn) <= room) {
-            low = mid;
-            best = tried;
-        } else {
-            high = mid - 1;
-        }
-    }
-    fit.height = box_text_height(best, width, &fit.drawn);
-    fit.fits = fit.height <= room;
-}
-
-// The scroll keys noted since the last frame, in the text's room (the
-// current window).
-void box_scroll_apply() {
-    const float line = ImGui::GetTextLineHeight();
-    const float page = std::max(line, ImGui::GetWindowHeight() - line);
-    const float end = ImGui::GetScrollMaxY();
-    float y = ImGui::GetScrollY();
-    for (int k = 0; k < s_box_scroll.count; ++k) {
-        switch (s_box_scroll.queued[k]) {
-        case SDLK_UP: y -= line; break;
-        case SDLK_DOWN: y += line; break;
-        case SDLK_PAGEUP: y -= page; break;
-        case SDLK_PAGEDOWN: y += page; break;
-        case SDLK_HOME: y = 0.0f; break;
-        case SDLK_END: y = end; break;
-        default: break;
-        }
-        y = std::clamp(y, 0.0f, end);
-    }
-    if (s_box_scroll.count) ImGui::SetScrollY(y);
-}
-
-// Draws the wrapped text of a box that scrolls by the rows in view (and
-// one either side) alone, at the place each has in the whole text: drawn
-// whole, a text of words too long for the screen can hold more glyphs than
-// one draw list's 16-bit indices reach (about 16,000), which ImGui refuses.
-// The rows are the ones ImGui's wrapping makes of the whole text (a row
-// ends where CalcWordWrapPositionA says, with at least one character on
-// it, or at a line break; the blanks after a wrap and one line break
-// after them are skipped), and the content keeps the whole text's height
-// as ImGui measures it at the room's width, so the scroll range is the
-// text's.
-void draw_rows_in_view(const std::string& text) {
-    ImFont* font = ImGui::GetFont();
-    const float row = ImGui::GetFontSize();
-    const float scale = row / font->FontSize;
-    const float wrap = ImGui::CalcWrapWidthForPos(ImGui::GetCurrentWindow()->DC.CursorPos, 0.0f);
-    const float top = ImGui::GetCursorPosY();
-    const float height = ImGui::CalcTextSize(text.c_str(), text.c_str() + text.size(), false, wrap).y;
-    const float seen_from = ImGui::GetScrollY() - top - row;
-    const float seen_to = ImGui::GetScrollY() - top + ImGui::GetWindowHeight() + row;
-    const char* const end = text.c_str() + text.size();
-    const char* s = text.c_str();
-    const char* from = nullptr;
-    const char* to = end;
-    int line = 0, from_line = 0;
-    // At the start of row `line`: whether the walk goes on.
-    const auto row_starts = [&](const char* at) {
-        if (!from && (line + 1) * row > seen_from) {
-            from = at;
-            from_line = line;
-        }
-        if (line * row >= seen_to) {
-            to = at;
-            return false;
-        }
-        return true;
-    };
-    const char* eol = nullptr;
-    for (bool more = row_starts(s); more && s < end;) {
-        if (!eol) {
-            eol = font->CalcWordWrapPositionA(scale, s, end, wrap);
-            if (eol == s) ++eol;
-        }
-        if (s >= eol) {
-            eol = nullptr;
-            while (s < end && (*s == ' ' || *s == '\t')) ++s;
-            if (s < end && *s == '\n') ++s;
-            ++line;
-            more = row_starts(s);
-            continue;
-        }
-        unsigned int c = static_cast<unsigned char>(*s);
-        if (c < 0x80) {
-            ++s;
-        } else {
-            s += ImTextCharFromUtf8(&c, s, end);
-            if (c == 0) break;  // where ImGui's drawing stops too
-        }
-        if (c == '\n') {
-            ++line;
-            more = row_starts(s);
-        }
-    }
-    if (from && from < to) {
-        ImGui::SetCursorPosY(top + static_cast<float>(from_line) * row);
-        ImGui::TextUnformatted(from, to);
-    }
-    ImGui::SetCursorPosY(top + height);
-}
-
-void draw_box() {
-    const float s = ui_host_scale();
-    const ImGuiStyle& style = ImGui::GetStyle();
-    const ImGuiIO& io = ImGui::GetIO();
-    // The room the box has: the screen's usable area for a box shown alone
-    // (its window is sized to it), the game window for one over the game;
-    // 10 units of margin around it either way.
-    float room_w = io.DisplaySize.x, room_h = io.DisplaySize.y;
-    int area_w = 0, area_h = 0;
-    const bool alone = ui_host_dialog_active();
-    if (alone && ui_host_dialog_room(&area_w, &area_h)) {
-        room_w = static_cast<float>(area_w);
-        room_h = static_cast<float>(area_h);
-    }
-    room_w -= 20.0f;
-    room_h -= 20.0f;
-    // As wide as the room allows, up to 520 units: in a narrow game window
-    // the box keeps inside it and wraps its text there.
-    const float width = std::max(std::min(520.0f * s, room_w), 1.0f);
-    // Around the text: the title bar, the padding, the rule and the row of
-    // buttons.
-    const float frame = ImGui::GetFrameHeight() * 2.0f + 2.0f * style.WindowPadding.y + 3.0f * style.ItemSpacing.y;
-    // The text is measured at the width the box's window then wraps it at
-    // (its width a whole number of pixels): a text measured a fraction of a
-    // pixel wider could wrap once more as drawn, its last line and the OK
-    // below it then past the box's edge.
-    const float wrap = dialog_wrap_width(dialog_span(width, 200.0f, io.DisplaySize.x));
-    const float text_room = std::max(room_h - frame, ImGui::GetTextLineHeight());
-    BoxFit& fit = s_box_fit;
-    if (fit.width != wrap || fit.room != text_room || fit.scale != s) {
-        fit.width = wrap;
-        fit.room = text_room;
-        fit.scale = s;
-        box_fit(s_modal.text, s_modal.names, s_modal.name_count, wrap, text_room);
-    }
-    const float text_height = std::min(fit.height, text_room);
-    const float height = std::min(std::max(220.0f * s, frame + text_height), std::max(room_h, frame + text_height));
-    if (alone) ui_host_dialog_fit(static_cast<int>(width + 20.0f), static_cast<int>(height + 20.0f));
-    centre_next_window(width, height);
-    if (!ImGui::Begin(s_modal.title ? s_modal.title : "", nullptr, kDialogFlags | ImGuiWindowFlags_NoScrollbar)) {
-        ImGui::End();
-        return;
-    }
-    // A text that fits is drawn in the box; one whose words alone are too
-    // long for the screen scrolls in its room, the buttons kept below it.
-    if (!fit.fits) {
-        ImGui::BeginChild("##text", ImVec2(0.0f, text_height), false);
-        box_scroll_apply();
-    }
-    s_box_scroll.count = 0;
-    ImGui::PushTextWrapPos(0.0f);
-    if (fit.fits) {
-        ImGui::TextUnformatted(fit.drawn.c_str());
-    } else {
-        draw_rows_in_view(fit.drawn);
-    }
-    ImGui::PopTextWrapPos();
-    if (!fit.fits) ImGui::EndChild();
-    ImGui::Separator();
-    static const char* const kQuestionButtons[3] = {"Yes", "No", "Cancel"};
-    static const char* const kInfoButtons[1] = {"OK"};
-    const bool question = s_modal.kind == kModalQuestion;
-    const char* const* labels = question ? kQuestionButtons : kInfoButtons;
-    const int buttons = question ? 3 : 1;
-    // 110 units each, narrower where the box is: the row keeps inside it.
-    const float row = ImGui::GetContentRegionAvail().x - (buttons - 1) * style.ItemSpacing.x;
-    const ImVec2 size(std::max(std::min(110.0f * s, row / buttons), 1.0f), 0);
-    for (int i = 0; i < buttons; ++i) {
-        if (i) ImGui::SameLine();
-        if (ImGui::Button(labels[i], size)) box_press(i);
-        if (i == s_modal.focus) focus_frame();
     }
     ImGui::End();
 }
@@ -1408,8 +1112,7 @@ void picker_start_in_folder_of(const char* title, const char* path) {
 void picker_reset_for_test() {
     s_last_dirs.clear();
     name_field_reset();
-    list_keys_reset();
-    s_box_fit = BoxFit{};
+    boxes_reset();
     s_modal = {kModalNone, nullptr, nullptr, nullptr, 0, 0, 0, 0, nullptr, 0};
 }
 
@@ -1418,47 +1121,6 @@ void picker_reset_for_test() {
 char* picker_open_file(const char* title, const char* filter) { return run_picker(title, filter, 0); }
 
 char* picker_choose_folder(const char* title) { return run_picker(title, nullptr, 1); }
-
-int ui_question_box(const char* title, const char* text) {
-    // The question on standard error before it waits, as every box's text,
-    // then the answer.
-    const char* name = title ? title : "";
-    std::fprintf(stderr, "%s: %s\n", name, text ? text : "");
-    int answer = kQuestionCancel;
-    int shown = 0;
-    if (ui_host_can_show_dialog() && s_modal.kind == kModalNone) {
-        s_modal = {kModalQuestion, nullptr, title, text, kQuestionCancel, 0, 0, 0, nullptr, 0};
-        s_box_fit = BoxFit{};
-        shown = run_modal(title);
-        if (shown) answer = s_modal.answer;
-        s_modal = {kModalNone, nullptr, nullptr, nullptr, 0, 0, 0, 0, nullptr, 0};
-    }
-    const char* words = answer == kQuestionYes ? "Yes" : answer == kQuestionNo ? "No" : "Cancel";
-    std::fprintf(stderr, "%s: answered %s%s\n", name, words, shown ? "" : " (the box could not be shown)");
-    std::fflush(stderr);
-    return answer;
-}
-
-void ui_info_box(const char* title, const char* text) {
-    // Every box's text is on standard error, shown or not, before it waits.
-    std::fprintf(stderr, "%s: %s\n", title ? title : "", text ? text : "");
-    std::fflush(stderr);
-    if (!ui_host_can_show_dialog() || s_modal.kind != kModalNone) return;
-    s_modal = {kModalInfo, nullptr, title, text, 0, 0, 0, 0, nullptr, 0};
-    s_box_fit = BoxFit{};
-    run_modal(title);
-    s_modal = {kModalNone, nullptr, nullptr, nullptr, 0, 0, 0, 0, nullptr, 0};
-}
-
-int ui_error_box(const char* title, const char* text, const BoxName* names, size_t count) {
-    if (!ui_host_can_show_dialog() || s_modal.kind != kModalNone) return 0;
-    s_modal = {kModalInfo, nullptr, title, text, 0, 0, 0, 0, names, names ? count : 0};
-    s_box_fit = BoxFit{};
-    const int shown = run_modal(title);
-    ui_host_keys_wait(0);
-    s_modal = {kModalNone, nullptr, nullptr, nullptr, 0, 0, 0, 0, nullptr, 0};
-    return shown;
-}
 
 int pickers_active() { return s_modal.kind != kModalNone; }
 

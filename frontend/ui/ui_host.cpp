@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 #include <sys/stat.h>
 
 #include "input/key_retype.h"
@@ -46,9 +47,10 @@ struct UiHostState {
     // has been built: ImGui reads a key as the state it is in when a frame
     // begins, so a key pressed and released between two frames would never
     // be seen down, and one released and pressed again never seen up.
+    // Every such release is kept, in its order, however many keys come
+    // between two frames.
     unsigned char key_since_frame[SDL_NUM_SCANCODES];
-    SDL_Event held_releases[32];
-    int held_count;
+    std::vector<SDL_Event> held_releases;
     // The keys down as their events reached the UI, and those withheld from
     // it: down when a window opened (or got the keys back), until they are
     // released. A withheld press's text comes as the next key or text event:
@@ -199,9 +201,8 @@ void retype_release(int key, Uint16 mod) {
     if (s_host.retype_released[key]) return;
     s_host.retype_released[key] = 1;
     const SDL_Event release = made_release(key, mod);
-    if (s_host.key_since_frame[key] == kKeyPressedSinceFrame &&
-        s_host.held_count < static_cast<int>(sizeof s_host.held_releases / sizeof s_host.held_releases[0])) {
-        s_host.held_releases[s_host.held_count++] = release;
+    if (s_host.key_since_frame[key] == kKeyPressedSinceFrame) {
+        s_host.held_releases.push_back(release);
         return;
     }
     s_host.key_since_frame[key] = kKeyReleasedSinceFrame;
@@ -243,20 +244,18 @@ int take_event_but_keys(SDL_Event* event) {
 void held_keys_clear() {
     std::memset(s_host.key_since_frame, 0, sizeof s_host.key_since_frame);
     std::memset(s_host.retype_released, 0, sizeof s_host.retype_released);
-    s_host.held_count = 0;
+    s_host.held_releases.clear();
 }
 
 // After a frame: the releases held back reach ImGui, so the next frame sees
 // those keys up again (and a new press of one of them waits for it).
 void held_keys_release() {
     std::memset(s_host.key_since_frame, 0, sizeof s_host.key_since_frame);
-    const int count = s_host.held_count;
-    s_host.held_count = 0;
-    for (int i = 0; i < count; ++i) {
-        const SDL_Event* release = &s_host.held_releases[i];
-        s_host.key_since_frame[release->key.keysym.scancode] = kKeyReleasedSinceFrame;
-        event_to_imgui(release);
+    for (const SDL_Event& release : s_host.held_releases) {
+        s_host.key_since_frame[release.key.keysym.scancode] = kKeyReleasedSinceFrame;
+        event_to_imgui(&release);
     }
+    s_host.held_releases.clear();
 }
 
 constexpr float kFontPixels = 16.0f;
@@ -628,10 +627,9 @@ int ui_host_feed_event(const SDL_Event* event) {
         if (key > SDL_SCANCODE_UNKNOWN && key < SDL_NUM_SCANCODES) {
             if (event->type == SDL_KEYDOWN) {
                 s_host.key_since_frame[key] = kKeyPressedSinceFrame;
-            } else if (s_host.key_since_frame[key] == kKeyPressedSinceFrame &&
-                       s_host.held_count < static_cast<int>(sizeof s_host.held_releases / sizeof s_host.held_releases[0])) {
+            } else if (s_host.key_since_frame[key] == kKeyPressedSinceFrame) {
                 // Released before any frame saw it down: let go after the next one.
-                s_host.held_releases[s_host.held_count++] = *event;
+                s_host.held_releases.push_back(*event);
                 return 1;
             } else {
                 s_host.key_since_frame[key] = kKeyReleasedSinceFrame;

@@ -236,6 +236,32 @@ menu_quit() {
   wait_exit "Up and Return on Game > Quit"
   [ "$code" = 0 ] || fail "exit code $code after Quit, expected 0"
 }
+# openbox_check: ends the script with "SKIPPED: ..." where openbox or
+# xprop (which tells when it manages the screen) is missing.
+openbox_check() {
+  local tool
+  for tool in openbox xprop; do
+    command -v "$tool" >/dev/null || { echo "SKIPPED: $tool not installed"; exit 0; }
+  done
+}
+# openbox_start: openbox with its own settings (Alt+F4 closes the window
+# it is pressed in), its configuration and session files under the case's
+# folder ($dir), waited for (wait_for) until it manages the screen; its
+# process is manager, which openbox_stop (for the script's case_cleanup)
+# ends.
+manager=""
+openbox_start() {
+  mkdir -p "$dir/xdg/config" "$dir/xdg/cache" "$dir/xdg/data" || exit 2
+  XDG_CONFIG_HOME="$dir/xdg/config" XDG_CACHE_HOME="$dir/xdg/cache" XDG_DATA_HOME="$dir/xdg/data" \
+    openbox --sm-disable >"$dir/openbox.log" 2>&1 &
+  manager=$!
+  wait_for 20 "openbox to manage the screen" openbox_running
+}
+openbox_running() {
+  [ -e "/proc/$manager" ] || fail "openbox ended (its log: $(tail -n 3 "$dir/openbox.log" 2>/dev/null))"
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"
+}
+openbox_stop() { [ -n "$manager" ] && { kill "$manager" 2>/dev/null; wait "$manager" 2>/dev/null; }; manager=""; }
 # case_folder WORK NAME LABEL: the case's folder, dir (made under WORK,
 # removed at the end, a program run still going, pid, ended first, then
 # the script's case_cleanup where it defines one), its
