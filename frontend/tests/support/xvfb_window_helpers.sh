@@ -138,26 +138,6 @@ window_shown() {
   wait_for 20 "the program's window" found_window
   xdo windowfocus --sync "$window" 2>/dev/null || true
 }
-# openbox_start: openbox runs as the server's window manager (manager, its
-# process, for the script's case_cleanup to end), with its own settings
-# (Alt+F4 closes the window it is pressed in) and its configuration, cache
-# and session files under the case's folder ($dir); it returns once openbox
-# has taken the screen (_NET_SUPPORTING_WM_CHECK on the root window), and
-# fails if it ends or has not within 10 s.
-openbox_start() {
-  local i
-  wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
-  mkdir -p "$dir/xdg/config" "$dir/xdg/cache" "$dir/xdg/data"
-  XDG_CONFIG_HOME="$dir/xdg/config" XDG_CACHE_HOME="$dir/xdg/cache" XDG_DATA_HOME="$dir/xdg/data" \
-    openbox --sm-disable >"$dir/openbox.log" 2>&1 &
-  manager=$!
-  for ((i = 0; i < 100; i++)); do
-    wm_running && return 0
-    [ -e "/proc/$manager" ] || break
-    sleep 0.1
-  done
-  fail "openbox did not start (its log: $(tail -n 3 "$dir/openbox.log"))"
-}
 # A click on "Game" at the bar's left, once the bar is drawn, and a wait
 # for the Game menu drawn (where the window's pictures can be read and
 # the place of the menu did not hold its colours before; else half a
