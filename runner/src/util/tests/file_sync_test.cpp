@@ -641,10 +641,8 @@ TEST_F(FileWriterTest, ALinkToADanglingLinkNamesItsTargetAndWhereTheChainEnds) {
 struct ChainTest : ::testing::Test {
     std::string dir, real;
     void SetUp() override {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string tmpl = std::string(tmp && tmp[0] ? tmp : "/tmp") + "/qvr1_chain_XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr) << tmpl;
-        dir = tmpl;
+        dir = scratch_folder_make("qvr1_chain_");
+        ASSERT_FALSE(dir.empty()) << "no folder of the test's own under " << scratch_base();
         char* resolved = ::realpath(dir.c_str(), nullptr);
         ASSERT_NE(resolved, nullptr) << dir;
         real = resolved;
@@ -870,11 +868,7 @@ std::vector<std::string> entries_of(const std::string& folder) {
 // with the test.
 struct ScratchFolder {
     std::string path;
-    ScratchFolder() {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string pattern = std::string(tmp && tmp[0] ? tmp : "/tmp") + "/qvr1_long_write_XXXXXX";
-        if (::mkdtemp(pattern.data())) path = pattern;
-    }
+    ScratchFolder() : path(scratch_folder_make("qvr1_long_write_")) {}
     ~ScratchFolder() {
         if (path.empty()) return;
         // Names longer than one call takes: rm walks the tree from inside.
