@@ -1,27 +1,24 @@
 # Runs the program once for one case of the exit-code matrix and checks the
 # exit code and, where the case names one, a text of its output or a file it
 # must leave behind. Invoked as
-#   cmake -DEXE=<program> -DCART=<test cartridge> -DWORK=<scratch dir>
+#   cmake -DEXE=<program> -DCART=<test cartridge>
 #         -DCASE=<name> [-DLEVEL_TOOL=<audio level tool>] [-DWATCH_TOOL=<window watch tool>]
 #         [-DSRC=<source tree>]
 #         [-DBUILD=<build tree>] -P app_exit_case.cmake
 # Each case runs without a display (unless it starts an X server of its
 # own), with its own empty user directory, in a folder of its own under
-# <scratch dir> that it removes at its end, whatever the outcome: two test
-# runs on one build tree at once never share a case's folder.
+# the temporary folder (TMPDIR) that it removes at its end, whatever the
+# outcome: two test runs at once never share a case's folder.
 cmake_minimum_required(VERSION 3.25)
+
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/test_folders.cmake")
 
 if(NOT DEFINED CASE_DIR)
   # The case itself runs in a second cmake, so that its folder goes even
   # when the case fails.
-  file(MAKE_DIRECTORY "${WORK}")
-  execute_process(COMMAND mktemp -d "${WORK}/${CASE}.XXXXXX" RESULT_VARIABLE made OUTPUT_VARIABLE case_dir
-                  OUTPUT_STRIP_TRAILING_WHITESPACE)
-  if(NOT made EQUAL 0 OR NOT IS_DIRECTORY "${case_dir}")
-    message(FATAL_ERROR "${CASE}: could not make a folder of its own under ${WORK}")
-  endif()
+  make_scratch_folder(case_dir "${CASE}.")
   set(defines "")
-  foreach(var EXE CART CART_NO_RAM WORK CASE LEVEL_TOOL WATCH_TOOL SRC BUILD)
+  foreach(var EXE CART CART_NO_RAM CASE LEVEL_TOOL WATCH_TOOL SRC BUILD)
     if(DEFINED ${var})
       list(APPEND defines "-D${var}=${${var}}")
     endif()
@@ -74,8 +71,6 @@ function(run_program out_code out_text)
   set(${out_code} "${code}" PARENT_SCOPE)
   set(${out_text} "${out}${err}" PARENT_SCOPE)
 endfunction()
-
-include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/test_folders.cmake")
 
 # The program linked into <case>/bin beside a stand-in of the other
 # edition's program, a shell script of the given lines: the program starts
@@ -1645,16 +1640,23 @@ elseif(CASE STREQUAL "long_names_keep_their_reasons")
   get_filename_component(denied_folder "${user}/${denied}" DIRECTORY)
   file(MAKE_DIRECTORY "${denied_folder}")
   set(as "")
+  set(left_out "")
   execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
   if(uid STREQUAL "0")
     find_program(setpriv setpriv)
     if(setpriv)
       execute_process(COMMAND find "${dir}" -type d -exec chmod 0777 {} +)
       set(as "${setpriv}" --reuid=65534 --regid=65534 --clear-groups)
-      execute_process(COMMAND ${as} sh -c "test -x \"$0\" && test -r \"$1\"" "${EXE}" "${CART}" RESULT_VARIABLE can_drop)
+      # The folders above the case's own (TMPDIR's) may be closed to it.
+      execute_process(COMMAND ${as} sh -c "test -x \"$0\" && test -r \"$1\" && test -x \"$2\"" "${EXE}" "${CART}"
+                              "${user}" RESULT_VARIABLE can_drop)
       if(can_drop EQUAL 0)
         list(APPEND runs state_denied)
+      else()
+        set(left_out " (state_denied left out: uid 65534 cannot reach ${EXE}, ${CART} or the user folder, needed as root)")
       endif()
+    else()
+      set(left_out " (state_denied left out: setpriv not installed, needed as root)")
     endif()
   else()
     list(APPEND runs state_denied)
@@ -1686,7 +1688,7 @@ elseif(CASE STREQUAL "long_names_keep_their_reasons")
     endforeach()
   endforeach()
   file(CHMOD "${denied_folder}" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
-  message(STATUS "${CASE}: every line whole in a 2,400-byte user folder: ${runs}")
+  message(STATUS "${CASE}: every line whole in a 2,400-byte user folder: ${runs}${left_out}")
   return()
 elseif(CASE STREQUAL "long_names_are_written")
   # A user folder of 4,083 bytes (windows.ini in it a name of 4,095) under

@@ -23,6 +23,7 @@
 #include <string>
 
 #include "app/folder_lock.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -45,11 +46,7 @@ std::string child_result(int code) {
 // A folder of the test's own under TMPDIR, removed at the end.
 struct Folder {
     std::string path;
-    Folder() {
-        const char* base = std::getenv("TMPDIR");
-        std::string pattern = std::string(base && base[0] ? base : "/tmp") + "/qvr1_folder_lock_XXXXXX";
-        if (::mkdtemp(pattern.data())) path = pattern;
-    }
+    Folder() : path(scratch_folder_make("qvr1_folder_lock_")) {}
     ~Folder() {
         std::error_code ignored;
         if (!path.empty()) std::filesystem::remove_all(path, ignored);

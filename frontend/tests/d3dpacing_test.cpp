@@ -23,6 +23,7 @@
 #include "present/presenter.h"
 #include "settings/settings_model.h"
 #include "support/xvfb_session.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -258,7 +259,9 @@ TEST_F(D3dPacing, ADeviceLostWithAJobWaitingEndsOnOpenGlWithoutPairs) {
 }
 
 TEST_F(D3dPacing, ForcedGenerationPresentsInBetweenFramesInTimerModeAndLogsThem) {
-    const std::string log = testing::TempDir() + "d3dpacing_forced.jsonl";
+    const ScratchFolder scratch("d3dpacing_");
+    ASSERT_FALSE(scratch.path.empty()) << "no folder of the test's own under " << scratch_base();
+    const std::string log = scratch.path + "/forced.jsonl";
     env_set("QVR1_PACING_LOG", log.c_str());
     env_set("QVR1_FRAMEGEN", "force");
     START(60.0);
@@ -281,8 +284,6 @@ TEST_F(D3dPacing, ForcedGenerationPresentsInBetweenFramesInTimerModeAndLogsThem)
     // Each record carries the in-between frame of the frame before it:
     // presented in its slot, or skipped when the thread woke too late.
     EXPECT_GT(logged, 0);
-    std::remove(log.c_str());
-    std::remove((log + ".status.json").c_str());
 }
 
 int no_rows(int, int) { return 0; }

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -18,12 +19,18 @@
 #include "app/frame_timing.h"
 #include "pacing_test_support.h"
 #include "tests/support/long_folder.h"
+#include "tests/support/scratch_folder.h"
 #include "present/pacing_log.h"
 
 namespace {
 
+// A name in the folder of the test program's own under TMPDIR, made at the
+// first call and removed with all it holds when the program ends (each test
+// runs as a program of its own under CTest); "" when it cannot be made.
 std::string temp_path(const char* name) {
-    return testing::TempDir() + "pacing_" + std::to_string(getpid()) + "_" + name;
+    static const ScratchFolder folder("pacing_");
+    EXPECT_FALSE(folder.path.empty()) << "no folder of the test's own under " << scratch_base();
+    return folder.path.empty() ? std::string() : folder.path + "/" + name;
 }
 
 // A log file of a test and its status file beside it, removed when the test ends.
@@ -123,8 +130,8 @@ TEST(PacingLogRing, StalledWriterDropsTheSurplusAndSaysSo) {
 // does not fit gets none, never one under a cut name, and the start says
 // why before the end says the log is incomplete.
 TEST(PacingLogRing, MissingStatusFileIsReported) {
-    std::string top = testing::TempDir() + "pacing_long_XXXXXX";
-    ASSERT_NE(::mkdtemp(top.data()), nullptr);
+    const std::string top = temp_path("long");
+    ASSERT_EQ(::mkdir(top.c_str(), 0700), 0) << top << ": " << std::strerror(errno);
     for (const size_t length : {size_t{1187}, size_t{1188}, size_t{1200}}) {
         SCOPED_TRACE(length);
         const std::string here = top + "/" + std::to_string(length);

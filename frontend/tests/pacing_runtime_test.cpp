@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "pacing_test_support.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -89,7 +90,9 @@ TEST_F(PacingRuntime, OnlyTheMainAndDisplayThreadsRunRaisedFromTheBase) {
         {-18, -20, "above-normal", -20},
         {-20, -20, "normal", -20},  // already at the lowest value
     };
-    const std::string log = testing::TempDir() + "pacing_priority_" + std::to_string(getpid()) + ".jsonl";
+    const ScratchFolder scratch("pacing_priority_");
+    ASSERT_FALSE(scratch.path.empty()) << "no folder of the test's own under " << scratch_base();
+    const std::string log = scratch.path + "/priority.jsonl";
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "base " << c.base << " floor " << c.floor);
         thread_priority_reset_for_test();

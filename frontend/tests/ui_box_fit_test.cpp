@@ -408,10 +408,8 @@ bool chain_save_box(const std::string& top, size_t deep, const std::string& end,
 // end is cut (640 x 480 and 1280 x 800, working folders of about 200 and
 // 3,000 bytes).
 TEST_F(UiBoxFit, AChainsShortTargetIsDrawnWholeBesideItsCutEnd) {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string tmpl = std::string(tmp && tmp[0] ? tmp : "/tmp") + "/qvr1_box_chain_XXXXXX";
-    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr) << tmpl;
-    const std::string top = tmpl;
+    const std::string top = scratch_folder_make("qvr1_box_chain_");
+    ASSERT_FALSE(top.empty()) << "no folder of the test's own under " << scratch_base();
     std::string end = "/media/me/SyncDrive/";
     while (end.size() + 201 + 8 < 4000) end += std::string(200, 'S') + "/";
     end += std::string(4000 - 8 - end.size(), 'S') + "save.srm";

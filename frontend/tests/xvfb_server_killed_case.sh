@@ -9,11 +9,13 @@ set -uo pipefail
 for tool in Xvfb xauth xdpyinfo; do
   command -v "$tool" >/dev/null || { echo "SKIPPED: $tool not installed"; exit 0; }
 done
-told=$(mktemp "${TMPDIR:-/tmp}/qvr1-xvfb-killed.XXXXXX") || { echo "FAIL: no file for the server's name" >&2; exit 1; }
+work=$(mktemp -d "${TMPDIR:-/tmp}/qvr1-xvfb-killed.XXXXXX") ||
+  { echo "FAIL: no folder of the case's own under ${TMPDIR:-/tmp}" >&2; exit 1; }
+told=$work/server
 server="" folder=""
 cleanup() {
   [ -n "$folder" ] && rm -rf "$folder"
-  rm -f "$told"
+  rm -rf "$work"
 }
 trap cleanup EXIT
 # The command's parent is the script; the server is the script's Xvfb child.

@@ -8,14 +8,12 @@
 #include "diag/tier2_journal.h"
 #include "recomp_labels.h"
 #include "game_table.h"
+#include "tests/support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 TEST(GameLabels, CallToAnUnwrittenVariantRunsInTheInterpreter) {
     std::vector<uint8_t> wram(0x20000);
@@ -26,8 +24,11 @@ TEST(GameLabels, CallToAnUnwrittenVariantRunsInTheInterpreter) {
     g_cpu.flag_e = g_cpu.flag_m = g_cpu.flag_x = 0;
     g_cpu.s = 0x01F0;
     g_cpu.pb = 0x80;
-    std::string dir = testing::TempDir();
-    env_set("KESTRUN_TIER2_JOURNAL", (dir + "qvr1_tier2_game_test_" + std::to_string(getpid()) + ".jsonl").c_str());
+    // The dispatch-miss journal goes to a folder of the test's own, removed
+    // at its end whatever the outcome.
+    const ScratchFolder scratch("qvr1_tier2_game_test_");
+    ASSERT_FALSE(scratch.path.empty()) << "no folder of the test's own under " << scratch_base();
+    env_set("KESTRUN_TIER2_JOURNAL", (scratch.path + "/journal.jsonl").c_str());
     interp_bridge_reset();
     tier2_reset();
     // A LoROM cartridge with an RTS at $80:81C9 for the interpreter to run.
@@ -57,5 +58,4 @@ TEST(GameLabels, CallToAnUnwrittenVariantRunsInTheInterpreter) {
     bus_reset();
     doubles_reset();
     tier2_reset();
-    std::remove((dir + "qvr1_tier2_game_test_" + std::to_string(getpid()) + ".jsonl").c_str());
 }

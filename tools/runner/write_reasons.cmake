@@ -7,10 +7,11 @@
 # --wram and --wav each a link to a missing name of 1,000 bytes, and
 # --state-out a link to a link to it, whose lines are whole ("does not
 # exist", the chain's end); then chains whose joined text is longer than
-# a name the system takes (see the end).
-#   cmake -DRUNNER=... -DCART=... -DDIR=... -P write_reasons.cmake
-file(REMOVE_RECURSE "${DIR}")
-file(MAKE_DIRECTORY "${DIR}")
+# a name the system takes (see the end). Each run works in a folder of the
+# test's own under TMPDIR, removed before its checks.
+#   cmake -DRUNNER=... -DCART=... -P write_reasons.cmake
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/test_folders.cmake")
+make_scratch_folder(DIR qvr1_write_reasons_)
 execute_process(
   COMMAND "${RUNNER}" "${CART}" --frames 2 --png /dev/full --wram missing/out.wram --wav missing/out.wav
           --state-out /dev/full
@@ -35,7 +36,7 @@ if(left)
   message(FATAL_ERROR "the run left files in its working folder: ${left}")
 endif()
 
-file(MAKE_DIRECTORY "${DIR}")
+make_scratch_folder(DIR qvr1_write_reasons_)
 execute_process(COMMAND prlimit --fsize=1000 "${RUNNER}" "${CART}" --frames 2 --wram out.wram --state-out out.state
                 WORKING_DIRECTORY "${DIR}" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 file(GLOB_RECURSE left RELATIVE "${DIR}" "${DIR}/*")
@@ -56,7 +57,7 @@ string(LENGTH "${target}" target_length)
 if(NOT target_length EQUAL 1000)
   message(FATAL_ERROR "the missing name has ${target_length} bytes, not 1000")
 endif()
-file(MAKE_DIRECTORY "${DIR}")
+make_scratch_folder(DIR qvr1_write_reasons_)
 foreach(name o.png w.bin a.wav mid.state)
   file(CREATE_LINK "${target}" "${DIR}/${name}" SYMBOLIC)
 endforeach()
@@ -86,15 +87,7 @@ endif()
 # --png the first of 20 relative links between two 250-byte folders, the
 # last to a missing gone/end.png. Each line says where the chain ends, as
 # the system resolves it.
-set(tmp "$ENV{TMPDIR}")
-if(tmp STREQUAL "")
-  set(tmp "/tmp")
-endif()
-execute_process(COMMAND mktemp -d "${tmp}/qvr1_chain.XXXXXX" RESULT_VARIABLE rc OUTPUT_VARIABLE top
-                OUTPUT_STRIP_TRAILING_WHITESPACE)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "cannot make a folder under ${tmp}")
-endif()
+make_scratch_folder(top qvr1_chain_)
 get_filename_component(top_real "${top}" REALPATH)
 string(REPEAT "u" 200 upart)
 set(user "${top}")

@@ -47,10 +47,11 @@ protected:
         wram_word(wram::SpriteAttributes + kSlot, 0x7B42);
         rope(13, 135);
     }
-    // The rope sprite at native screen x and lowest-segment screen y (camera 0).
-    void rope(int x, int y0) {
-        wram_word(wram::SpriteXPos + kSlot, static_cast<uint16_t>(x + 3));
-        wram_word(wram::SpriteYPos + kSlot, static_cast<uint16_t>(kYRef - 1 - 40 - y0));
+    // The rope sprite of the slot at native screen x and lowest-segment
+    // screen y (camera 0).
+    void rope(int x, int y0, uint16_t slot = kSlot) {
+        wram_word(wram::SpriteXPos + slot, static_cast<uint16_t>(x + 3));
+        wram_word(wram::SpriteYPos + slot, static_cast<uint16_t>(kYRef - 1 - 40 - y0));
     }
     static int segments(const Outcome& o, uint16_t from = 0x0200) { return (word(o, wram::OamWritePointer) - from) / 4; }
 };
@@ -87,11 +88,15 @@ TEST_F(RopeColumnsTest, ColumnHeightsAndPlaces) {
 }
 
 TEST_F(RopeColumnsTest, ListAndBuffer) {
-    // Length 4 with a zero word: only the listed slot is drawn.
+    // Length 4 with a zero word: only the listed slot is drawn, though slot
+    // offset 0 holds a rope on the screen too (read as a slot, the zero word
+    // would draw it: 20 segments).
     wram_word(wram::RopeDrawListLength, 4);
     wram_word(wram::RopeDrawList + 2, 0);
+    wram_word(wram::SpriteAttributes + 0, 0x7B42);
+    rope(13, 135, 0);
     Outcome o = run_differential(lbl::CODE_80A7BE, Entry{});
-    EXPECT_EQ(segments(o), 10);
+    EXPECT_EQ(segments(o), 10) << "a zero word in the list is skipped";
     EXPECT_EQ(word(o, wram::RopeDrawListLength), 0);
     // Length 0: nothing, the offsets untouched.
     wram_word(wram::RopeDrawListLength, 0);

@@ -1,6 +1,7 @@
 // qvr1_check_listings on images written from the fixture cartridge (4 MiB
 // HiROM holding every listed byte), admitted through QVR1_ALLOW_ROM_SHA256:
-// its list, its exit status and its list of host-call sites.
+// its list, its exit status and its list of host-call sites. The images and
+// the tool's output go to the test's own folder.
 #include "routine_harness.h"
 
 #include "util/digest.h"
@@ -65,7 +66,7 @@ std::string digest_of(const std::vector<uint8_t>& bytes) {
 class CheckListingsToolTest : public routine_test::RoutineTest {};
 
 TEST_F(CheckListingsToolTest, ListsTheRoutinesThatDifferAndFailsWhenAnyDoes) {
-    const std::string path = testing::TempDir() + "qvr1_check_listings_" + std::to_string(getpid()) + ".sfc";
+    const std::string path = scratch() + "/image.sfc";
     const std::vector<uint8_t> same(console->cart->rom, console->cart->rom + console->cart->rom_size);
     rom(0x809BA1, {0x06});
     const std::vector<uint8_t> changed(console->cart->rom, console->cart->rom + console->cart->rom_size);
@@ -96,13 +97,12 @@ TEST_F(CheckListingsToolTest, ListsTheRoutinesThatDifferAndFailsWhenAnyDoes) {
         EXPECT_EQ(r.status, c.status);
         EXPECT_EQ(r.out, c.out);
     }
-    std::remove(path.c_str());
 }
 
 // Every site of the listings is listed with its form; a site whose bytes
 // differ gets no hook, and the count says how many are hooked.
 TEST_F(CheckListingsToolTest, ListsTheHostCallSites) {
-    const std::string path = testing::TempDir() + "qvr1_check_listings_sites_" + std::to_string(getpid()) + ".sfc";
+    const std::string path = scratch() + "/image.sfc";
     const std::string site = "host call stream_column_select at $81:88CE (CODE_8188A8): ";
     auto line_of = [](const std::string& out, const std::string& start) {
         const size_t p = out.find(start);
@@ -132,7 +132,6 @@ TEST_F(CheckListingsToolTest, ListsTheHostCallSites) {
         if (!differs) first = count;
         else EXPECT_NE(count, first) << "one site fewer";
     }
-    std::remove(path.c_str());
 }
 
 } // namespace

@@ -28,6 +28,7 @@
 #include "listing.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -163,8 +164,6 @@ std::vector<uint8_t> make_fixture_image() {
     spec.title = "ROUTINE FIXTURE";
     return synthetic_image(spec);
 }
-
-std::string temp_base() { return testing::TempDir() + "qvr1_routine_" + std::to_string(getpid()); }
 
 // The address-range write trace, pointed at the system banks' I/O window.
 std::vector<IoWrite> read_io_log(const std::string& path) {
@@ -586,7 +585,12 @@ void RoutineTest::track_code(const std::vector<uint32_t>& addrs24) {
 }
 
 void RoutineTest::SetUp() {
-    std::string base = temp_base();
+    // The journal, the manifest and the I/O log go to a folder of the
+    // test's own, removed with them in TearDown.
+    scratch_ = std::make_unique<ScratchFolder>("qvr1_routine_");
+    ASSERT_FALSE(scratch_->path.empty()) << "no folder of the test's own under " << scratch_base() << ": "
+                                         << std::strerror(errno);
+    const std::string base = scratch_->path + "/run";
     env_set("KESTRUN_TIER2_JOURNAL", (base + ".jsonl").c_str());
     env_set("KESTRUN_TIER2_MANIFEST", (base + ".json").c_str());
     env_set("KESTRUN_INTERP_STEP_CAP", "100000");
@@ -649,10 +653,7 @@ void RoutineTest::TearDown() {
     console = nullptr;
     g_stubs = StubRegistry{};
     g_apu = ApuStandIn{};
-    std::string base = temp_base();
-    std::remove((base + ".jsonl").c_str());
-    std::remove((base + ".json").c_str());
-    std::remove(io_log_path_.c_str());
+    scratch_.reset(); // the test's folder and all the runs wrote in it
     env_set("KESTRUN_WLOG_ADDR", nullptr);
     env_set("KESTRUN_INTERP_STEP_CAP", nullptr);
 }

@@ -40,6 +40,7 @@
 
 #include "game_table.h"
 #include "recomp_labels.h"
+#include "tests/support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -507,6 +508,10 @@ protected:
     // The names of the stubs called, in order.
     static Recorded<std::string> call_names(const Outcome& o);
 
+    // The test's own folder under TMPDIR (made in SetUp, removed with all
+    // it holds in TearDown), for the files a test writes itself.
+    const std::string& scratch() const { return scratch_->path; }
+
     ConsoleState* console = nullptr;
     std::vector<uint8_t> wram;
 
@@ -538,6 +543,7 @@ private:
     uint64_t clock_cap_ = 0;
     int runs_ = 0;
     std::string io_log_path_;
+    std::unique_ptr<ScratchFolder> scratch_; // the test's own folder under TMPDIR, SetUp to TearDown
     std::vector<RecompTableEntry> run_table_; // the table of the run (stubbed labels left out)
     std::vector<std::pair<KitHostHook*, KitHostHookFn>> saved_host_hooks_; // as before host_hook
     std::vector<std::pair<KitHostValue*, KitHostValueFn>> saved_host_values_; // as before host_value

@@ -303,7 +303,9 @@ TEST_F(WidescreenComposeTest, WidenedStreamingFillsTheMarginsFromVram) {
 // hash covers the 256 columns alone; the overlay tints the served margins,
 // follows a single-layer mask and tints a mirrored layer throughout.
 TEST_F(WidescreenComposeTest, TraceAndOverlayOfComposedFrames) {
-    const std::string path = ::testing::TempDir() + "ws_compose_trace_" + std::to_string(::getpid()) + ".jsonl";
+    const ScratchFolder scratch("ws_compose_trace_");
+    ASSERT_FALSE(scratch.path.empty()) << "no folder of the test's own under " << scratch_base();
+    const std::string path = scratch.path + "/trace.jsonl";
     env_set("QVR1_WS_TRACE", path.c_str());
     ws_trace_reset();
     PpuState* ppu = runtime_console()->ppu;
@@ -329,7 +331,6 @@ TEST_F(WidescreenComposeTest, TraceAndOverlayOfComposedFrames) {
     std::string narrow, wide;
     std::getline(in, narrow);
     std::getline(in, wide);
-    std::remove(path.c_str());
     EXPECT_NE(narrow.find("\"hash\":{\"left\":\"0000000000000000\",\"center\":\""), std::string::npos);
     EXPECT_EQ(narrow.find("\"center\":\"0000000000000000\""), std::string::npos);
     EXPECT_NE(narrow.find("\"right\":\"0000000000000000\""), std::string::npos);

@@ -10,23 +10,23 @@
 
 #include "anim_cadence_log.h"
 #include "util/env.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
 struct AnimCadenceLogTest : ::testing::Test {
+    const ScratchFolder scratch{"anim_cadence_"}; // the log's, of the test's own
     std::string path;
     std::vector<uint8_t> wram = std::vector<uint8_t>(0x20000, 0);
     void SetUp() override {
-        path = std::string(::testing::TempDir()) + "anim_cadence_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".jsonl";
-        std::remove(path.c_str());
+        ASSERT_FALSE(scratch.path.empty()) << "no folder of the test's own under " << scratch_base();
+        path = scratch.path + "/cadence.jsonl";
         anim_cadence_log_reset();
         env_set("QVR1_ANIM_CADENCE_LOG", path.c_str());
     }
     void TearDown() override {
         anim_cadence_log_reset();
         env_set("QVR1_ANIM_CADENCE_LOG", nullptr);
-        std::remove(path.c_str());
     }
     void put(uint32_t a, uint16_t v) {
         wram[a] = static_cast<uint8_t>(v);

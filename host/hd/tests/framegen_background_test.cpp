@@ -19,6 +19,7 @@
 #include "thread_nice_fake.h"
 #include "thread_priority.h"
 #include "util/env.h"
+#include "tests/support/scratch_folder.h"
 #include "framegen_background.h"
 #include "framegen_colour.h"
 #include "framegen_colour_scene.h"
@@ -307,7 +308,9 @@ TEST_F(FramegenBackgroundTest, WorkerOutputEqualsInlineOutputBitForBit) {
 }
 
 TEST_F(FramegenBackgroundTest, MotionLogLine) {
-    const std::string path = std::string(::testing::TempDir()) + "framegen_bg_motion_test.jsonl";
+    const ScratchFolder scratch("framegen_bg_motion_");
+    ASSERT_FALSE(scratch.path.empty()) << "no folder of the test's own under " << scratch_base();
+    const std::string path = scratch.path + "/motion.jsonl";
     env_set("QVR1_BG_MOTION_LOG", path.c_str());
     framegen_bg_reset_switches();
     SceneHistory sh;
@@ -328,8 +331,6 @@ TEST_F(FramegenBackgroundTest, MotionLogLine) {
     EXPECT_EQ(line.rfind(expected, 0), 0u) << line;
     EXPECT_EQ(line.back(), '}');
     EXPECT_FALSE(std::getline(in, line));
-    in.close();
-    std::remove(path.c_str());
 }
 
 TEST_F(FramegenBackgroundTest, WorkerStartsAndStopsRepeatedly) {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,10 +18,32 @@
 #include "framegen_history.h"
 #include "framegen_synthesis.h"
 #include "snes/ppu/ppu.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
-const std::string kLogPath = std::string(::testing::TempDir()) + "framegen_pose_log_test.jsonl";
+// The pose log's path, in a folder of the test's own. The death test's child
+// runs the test's body again in a program of its own: the folder is made
+// once, by the test, and the child finds the path in the environment it
+// inherits.
+struct PoseLogFile {
+    static constexpr const char* kVariable = "FRAMEGEN_POSE_LOG_TEST_PATH";
+    std::unique_ptr<ScratchFolder> made;
+    std::string path;
+    PoseLogFile() {
+        if (const char* given = std::getenv(kVariable)) {
+            path = given;
+            return;
+        }
+        made = std::make_unique<ScratchFolder>("framegen_pose_log_");
+        if (made->path.empty()) return;
+        path = made->path + "/pose.jsonl";
+        ::setenv(kVariable, path.c_str(), 1);
+    }
+    ~PoseLogFile() {
+        if (made) ::unsetenv(kVariable);
+    }
+};
 constexpr int kWidth = 256;
 constexpr int kPixels = kWidth * kFramegenRows;
 
@@ -84,10 +107,11 @@ std::vector<std::string> read_lines(const std::string& path) {
 
 TEST(FramegenPoseLogDeathTest, CaptureAndBlendLines) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    std::remove(kLogPath.c_str());
+    const PoseLogFile log;
+    ASSERT_FALSE(log.path.empty()) << "no folder of the test's own under " << scratch_base();
     EXPECT_EXIT(
         {
-            env_set("QVR1_POSE_LOG", kLogPath.c_str());
+            env_set("QVR1_POSE_LOG", log.path.c_str());
             framegen_set_capture(true);
             PpuState* ppu = ppu_create();
             std::vector<uint8_t> wram(0x20000, 0);
@@ -98,8 +122,7 @@ TEST(FramegenPoseLogDeathTest, CaptureAndBlendLines) {
             std::exit(0);
         },
         ::testing::ExitedWithCode(0), "");
-    const std::vector<std::string> lines = read_lines(kLogPath);
-    std::remove(kLogPath.c_str());
+    const std::vector<std::string> lines = read_lines(log.path);
     ASSERT_GE(lines.size(), 3u);
     // The captured sprite: centre (48, 38), drawn over mask columns and rows
     // 40..55; the first actor of the process has source 1.

@@ -17,6 +17,7 @@
 #include "bus.h"
 #include "dispatch.h"
 #include "util/env.h"
+#include "tests/support/scratch_folder.h"
 #include "io_state.h"
 #include "margin_proxy_internal.h"
 #include "recomp_cpu.h"
@@ -144,6 +145,7 @@ std::vector<uint8_t> image_ending_in_the_record() {
 class MarginProxyTest : public ::testing::Test {
 protected:
     std::vector<uint8_t> rom;
+    const ScratchFolder scratch{"margin_proxy_"}; // the log's, of the test's own
     std::string log_path;
     uint8_t* wram = nullptr;
 
@@ -167,10 +169,10 @@ protected:
 
     void SetUp() override {
         g_stand = StandIns{};
-        // One log per test: CTest runs the tests of this file side by side.
-        log_path = std::string(::testing::TempDir()) + "margin_proxy_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".jsonl";
-        std::remove(log_path.c_str());
+        // One log per test, in its own folder: CTest runs the tests of this
+        // file side by side.
+        ASSERT_FALSE(scratch.path.empty()) << "no folder of the test's own under " << scratch_base();
+        log_path = scratch.path + "/margin_proxy.jsonl";
         env_set("QVR1_MARGIN_PROXY_LOG", log_path.c_str());
         // The hooks table arms the tier-two manifest written at exit: it and
         // the journal go nowhere, so no run leaves one behind.
@@ -197,7 +199,6 @@ protected:
         env_set("QVR1_MARGIN_PROXIES", nullptr);
         env_set("QVR1_MARGIN_PROXY_RENDER", nullptr);
         env_cache_reset();
-        std::remove(log_path.c_str());
     }
 
     std::vector<std::string> log_lines() {

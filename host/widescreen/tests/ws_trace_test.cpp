@@ -13,6 +13,7 @@
 #include "util/env.h"
 #include "recomp_cpu.h"
 #include "ws_geometry.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -29,9 +30,11 @@ uint64_t fnv_of_zeros(size_t n) {
 }
 
 struct WsTraceTest : ::testing::Test {
-    std::string path = ::testing::TempDir() + "ws_trace_" + std::to_string(::getpid()) + ".jsonl";
+    const ScratchFolder scratch{"ws_trace_"}; // the trace's, of the test's own
+    std::string path = scratch.path + "/trace.jsonl";
     std::vector<uint8_t> wram = std::vector<uint8_t>(0x20000, 0);
     void SetUp() override {
+        ASSERT_FALSE(scratch.path.empty()) << "no folder of the test's own under " << scratch_base();
         ws_trace_reset();
         ws_geometry_reset();
         env_set("QVR1_WS_TRACE", path.c_str());
@@ -41,7 +44,6 @@ struct WsTraceTest : ::testing::Test {
         ws_trace_reset();
         env_set("QVR1_WS_TRACE", nullptr);
         g_cpu.wram = nullptr;
-        std::remove(path.c_str());
     }
     std::string line() {
         std::ifstream in(path);

@@ -1,6 +1,7 @@
 #include "core_fixture.h"
 
 #include "tests/support/long_folder.h"
+#include "tests/support/scratch_folder.h"
 
 #include <sys/stat.h>
 
@@ -15,17 +16,18 @@ namespace {
 
 class TraceTest : public CoreTest {
 protected:
+    const ScratchFolder scratch{"wlog_test_"}; // the traces', of the test's own
     std::string path;
     void SetUp() override {
         CoreTest::SetUp();
-        path = std::string(QVR1_BINARY_DIR) + "/wlog_test_" + std::to_string(getpid()) + ".txt";
+        ASSERT_FALSE(scratch.path.empty()) << "no folder of the test's own under " << scratch_base();
+        path = scratch.path + "/trace.txt";
     }
     void TearDown() override {
         for (const char* v : {"KESTRUN_WLOG", "KESTRUN_WLOG_FUNC_PREFIX", "KESTRUN_WLOG_MAXCALLS",
                               "KESTRUN_WLOG_ADDR", "KESTRUN_WLOG_STATE"})
             env_set(v, nullptr);
         CoreTest::TearDown();
-        std::remove(path.c_str());
     }
     std::string contents() {
         call_trace_reset(); // closes (and flushes) the files
@@ -84,11 +86,10 @@ TEST_F(TraceTest, AddressRangeTraceInEveryBank) {
 
 // The range trace's path holds at most 511 characters: one of 511 is
 // written; a longer one is refused with a line and nothing is made, not
-// even under its first 511 characters.
+// even under its first 511 characters. A path that cannot be opened (in a
+// missing folder) leaves the trace off without a line.
 TEST_F(TraceTest, AddressRangeTracePathIsUsedWholeOrRefused) {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string top = std::string(tmp && *tmp ? tmp : "/tmp") + "/qvr1_wlog_XXXXXX";
-    ASSERT_NE(::mkdtemp(top.data()), nullptr);
+    const std::string& top = scratch.path;
     for (const size_t length : {size_t{511}, size_t{512}}) {
         SCOPED_TRACE(length);
         const std::string here = top + "/" + std::to_string(length);
@@ -121,5 +122,16 @@ TEST_F(TraceTest, AddressRangeTracePathIsUsedWholeOrRefused) {
         for (std::string at = folder; at.size() > top.size(); at = at.substr(0, at.rfind('/')))
             ::rmdir(at.c_str());
     }
-    ::rmdir(top.c_str());
+
+    const std::string missing = top + "/missing";
+    env_set("KESTRUN_WLOG_ADDR", ("1e70:1e7f:" + missing + "/x.log").c_str());
+    call_trace_reset();
+    testing::internal::CaptureStderr();
+    recomp_stack_push("Writer_M0X0");
+    bus_write8(cpu(), 0x7E, 0x1E70, 0x05);
+    recomp_stack_pop();
+    EXPECT_EQ(g_wlog_hot.addr_state, 0) << "the trace stays off";
+    call_trace_reset();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_NE(::access(missing.c_str(), F_OK), 0) << "nothing is made";
 }

@@ -10,6 +10,7 @@
 #include "interp/interp_bridge.h"
 #include "snes/cart/cart.h"
 #include "diag/tier2_journal.h"
+#include "tests/support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -19,13 +20,21 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
+// The folder of the test program's own under TMPDIR where the journal and the
+// manifest go, made at the first call and removed with them when the program
+// ends (each test runs as a program of its own under CTest); "" when it
+// cannot be made.
+inline const std::string& bridge_test_folder() {
+    static const ScratchFolder folder("qvr1_tier2_");
+    return folder.path;
+}
 
 // Bridge, hook, option and tier-two state back at start-up; the journal and
-// the manifest go to the test's temporary directory; the step cap is 1000 so
-// a run that never returns bails quickly.
+// the manifest go to bridge_test_folder(); the step cap is 1000 so a run
+// that never returns bails quickly.
 inline void bridge_test_isolate() {
-    std::string base = testing::TempDir() + "qvr1_tier2_" + std::to_string(getpid());
+    ASSERT_FALSE(bridge_test_folder().empty()) << "no folder of the test's own under " << scratch_base();
+    const std::string base = bridge_test_folder() + "/tier2";
     env_set("KESTRUN_TIER2_JOURNAL", (base + ".jsonl").c_str());
     env_set("KESTRUN_TIER2_MANIFEST", (base + ".json").c_str());
     env_set("KESTRUN_INTERP_STEP_CAP", "1000");
@@ -37,7 +46,7 @@ inline void bridge_test_isolate() {
 // Closes the journal and removes the files bridge_test_isolate named.
 inline void bridge_test_cleanup() {
     tier2_reset();
-    std::string base = testing::TempDir() + "qvr1_tier2_" + std::to_string(getpid());
+    const std::string base = bridge_test_folder() + "/tier2";
     std::remove((base + ".jsonl").c_str());
     std::remove((base + ".json").c_str());
 }

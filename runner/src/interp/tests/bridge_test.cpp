@@ -16,6 +16,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -1139,9 +1140,8 @@ TEST_F(BridgeTest, ManifestAndJournalPaths) {
 // longer one is refused whole with its line, said once (no record tries
 // again), and nothing is written under its first 511 characters.
 TEST_F(BridgeTest, Tier2NamesTooLongAreRefusedWhole) {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string top = std::string(tmp && *tmp ? tmp : "/tmp") + "/qvr1_tier2_long_XXXXXX";
-    ASSERT_NE(::mkdtemp(top.data()), nullptr);
+    const std::string top = bridge_test_folder() + "/long";
+    ASSERT_EQ(::mkdir(top.c_str(), 0700), 0) << top << ": " << std::strerror(errno);
     const std::string folder = long_folder(top, 480);
     ASSERT_EQ(folder.size(), 480u);
     const std::string fits = folder + "/" + std::string(511 - 481, 'm');
@@ -1188,7 +1188,7 @@ TEST_F(BridgeTest, Tier2NamesTooLongAreRefusedWhole) {
 }
 
 TEST_F(BridgeTest, EmptyManifestAndRamRoutineCensus) {
-    std::string path = testing::TempDir() + "qvr1_manifest_" + std::to_string(getpid()) + ".json";
+    const std::string path = bridge_test_folder() + "/manifest.json";
     tier2_write_manifest(path.c_str(), "Ti\"tle");
     EXPECT_EQ(read_file(path),
               "{\n  \"schema\": \"kestrun tier2 coverage v1\",\n  \"rom_title\": \"Ti_tle\",\n  \"total_tier_hits\": 0,\n"
@@ -1221,7 +1221,7 @@ TEST_F(BridgeTest, EmptyManifestAndRamRoutineCensus) {
 }
 
 TEST_F(BridgeTest, ManifestIsWrittenAtExit) {
-    std::string path = testing::TempDir() + "qvr1_exit_manifest_" + std::to_string(getpid()) + ".json";
+    const std::string path = bridge_test_folder() + "/exit_manifest.json";
     std::remove(path.c_str());
     code(0x80C000, {0x60});
     EXPECT_EXIT(

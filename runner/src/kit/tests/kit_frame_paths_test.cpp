@@ -5,6 +5,7 @@
 #include "core_fixture.h"
 
 #include "kit_runtime.h"
+#include "tests/support/scratch_folder.h"
 
 #include <cstdio>
 #include <fstream>
@@ -91,20 +92,21 @@ int Named_M0X0(RecompCpu* cpu) {
 
 class KitFramePathsTest : public CoreTest {
 protected:
+    const ScratchFolder scratch{"kit_frame_paths_"}; // the trace's, of the test's own
     std::string path;
     void SetUp() override {
         CoreTest::SetUp();
+        ASSERT_FALSE(scratch.path.empty()) << "no folder of the test's own under " << scratch_base();
         kit_reset();
         g_seen = Seen{};
         g_cpu.pb = 0x80;
         g_runtime_frame.frame_counter = 1;
-        path = std::string(QVR1_BINARY_DIR) + "/kit_frame_paths_" + std::to_string(getpid()) + ".txt";
+        path = scratch.path + "/trace.txt";
     }
     void TearDown() override {
         env_set("KESTRUN_WLOG", nullptr);
         env_set("KESTRUN_WLOG_FUNC_PREFIX", nullptr);
         CoreTest::TearDown();
-        std::remove(path.c_str());
     }
     std::string trace() {
         call_trace_reset(); // closes (and flushes) the file

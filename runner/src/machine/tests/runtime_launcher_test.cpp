@@ -155,9 +155,8 @@ TEST(Launcher, TheFolderProbeLeavesWhatHasItsName) {
 // never sees it cut short (the name of another file, here a cartridge that
 // is there).
 TEST(Launcher, ALongArgumentIsRefusedWhole) {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string tmpl = std::string(tmp && tmp[0] ? tmp : "/tmp") + "/qvr1_launcher_long_XXXXXX";
-    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+    const std::string tmpl = scratch_folder_make("qvr1_launcher_long_");
+    ASSERT_FALSE(tmpl.empty()) << "no folder of the test's own under " << scratch_base();
     const std::string rom = tmpl + "/r.sfc";
     FILE* f = std::fopen(rom.c_str(), "wb");
     ASSERT_NE(f, nullptr);

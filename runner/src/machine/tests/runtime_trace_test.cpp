@@ -149,9 +149,8 @@ TEST_F(TraceTest, FrameBmpStepBelowOneIs60AndDumpRangesHold) {
 // it (not under a cut name), and a frame-dump folder past 511 characters
 // is refused with a line, nothing dumped.
 TEST_F(TraceTest, FrameFoldersAreNamedWhole) {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string top = std::string(tmp && *tmp ? tmp : "/tmp") + "/qvr1_trace_long_XXXXXX";
-    ASSERT_NE(mkdtemp(top.data()), nullptr);
+    const std::string top = scratch_folder_make("qvr1_trace_long_");
+    ASSERT_FALSE(top.empty()) << "no folder of the test's own under " << scratch_base();
     const std::string bmp_dir = long_folder(top, 1100);
     ASSERT_EQ(bmp_dir.size(), 1100u);
     env_set("KESTRUN_FRAME_BMP_DIR", bmp_dir.c_str());

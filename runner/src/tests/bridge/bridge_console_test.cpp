@@ -13,16 +13,18 @@
 #include "interp/scheduler.h"
 #include "diag/tier2_journal.h"
 #include "snes/system/system_bus.h"
+#include "tests/support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <initializer_list>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 // Runtime neighbours this build does not provide yet; the programs below
 // never reach them.
@@ -38,14 +40,17 @@ constexpr uint64_t kFrameClocks = 1364 * 262;
 
 class BridgeConsoleTest : public ConsoleTest {
 protected:
-    std::string base;
+    // The dispatch-miss journal's folder, of the test's own.
+    std::unique_ptr<ScratchFolder> scratch;
     void SetUp() override {
         ConsoleTest::SetUp();
+        scratch = std::make_unique<ScratchFolder>("qvr1_bridge_console_");
+        ASSERT_FALSE(scratch->path.empty()) << "no folder of the test's own under " << scratch_base() << ": "
+                                            << std::strerror(errno);
         // The real sound CPU answers the ports.
         apu_set_port_stand_in(nullptr);
         g_sched.bridge_active = 0;
-        base = testing::TempDir() + "qvr1_bridge_console_" + std::to_string(getpid());
-        env_set("KESTRUN_TIER2_JOURNAL", (base + ".jsonl").c_str());
+        env_set("KESTRUN_TIER2_JOURNAL", (scratch->path + "/journal.jsonl").c_str());
         env_set("KESTRUN_INTERP_STEP_CAP", "1000");
         interp_bridge_reset();
         tier2_reset();
@@ -61,7 +66,7 @@ protected:
         lle_set_deadline(0);
         bus_reset();
         tier2_reset();
-        std::remove((base + ".jsonl").c_str());
+        scratch.reset();
         env_set("KESTRUN_INTERP_STEP_CAP", nullptr);
         ConsoleTest::TearDown();
     }

@@ -7,6 +7,7 @@
 
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -50,13 +51,16 @@ inline bool scratch_open_to_others(const std::string& folder) {
 }
 
 // A scratch folder (scratch_folder_make) removed with all it holds when the
-// guard goes; path is "" when it could not be made.
+// guard goes; path is "" when it could not be made. Only the process that
+// made it removes it: a child forked by the test that ends by exit() runs
+// the guards it inherited, and leaves the folder to its parent.
 struct ScratchFolder {
     std::string path;
-    explicit ScratchFolder(const char* prefix) : path(scratch_folder_make(prefix)) {}
+    pid_t owner;
+    explicit ScratchFolder(const char* prefix) : path(scratch_folder_make(prefix)), owner(::getpid()) {}
     ~ScratchFolder() {
         std::error_code ignored;
-        if (!path.empty()) std::filesystem::remove_all(path, ignored);
+        if (!path.empty() && ::getpid() == owner) std::filesystem::remove_all(path, ignored);
     }
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;

@@ -656,10 +656,8 @@ std::vector<std::string> entries_of(const std::string& folder) {
 struct ChainTest : ::testing::Test {
     std::string dir, real;
     void SetUp() override {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string tmpl = std::string(tmp && tmp[0] ? tmp : "/tmp") + "/qvr1_chain_XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr) << tmpl;
-        dir = tmpl;
+        dir = scratch_folder_make("qvr1_chain_");
+        ASSERT_FALSE(dir.empty()) << "no folder of the test's own under " << scratch_base();
         char* resolved = ::realpath(dir.c_str(), nullptr);
         ASSERT_NE(resolved, nullptr) << dir;
         real = resolved;
@@ -1127,11 +1125,7 @@ TEST_F(FileWriterTest, TheWritersWordsAreWholeAtTheSystemsLengths) {
 // with the test.
 struct ScratchFolder {
     std::string path;
-    ScratchFolder() {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string pattern = std::string(tmp && tmp[0] ? tmp : "/tmp") + "/qvr1_long_write_XXXXXX";
-        if (::mkdtemp(pattern.data())) path = pattern;
-    }
+    ScratchFolder() : path(scratch_folder_make("qvr1_long_write_")) {}
     ~ScratchFolder() {
         if (path.empty()) return;
         // Names longer than one call takes: rm walks the tree from inside.

@@ -11,6 +11,7 @@
 #include "apu_test_upload.h"
 #include "snes/apu/audio_stats.h"
 #include "dsp_test_tone.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 using namespace apu_test;
@@ -60,8 +61,10 @@ void play_one_second(const std::string& path) {
 
 TEST(ApuSoundEndToEnd, UploadedProgramPlaysASampleAtItsPitch) {
     audio_stats_reset_for_tests();
-    const std::string a = ::testing::TempDir() + "apu_e2e_a.wav";
-    const std::string b = ::testing::TempDir() + "apu_e2e_b.wav";
+    const ScratchFolder scratch("apu_e2e_");
+    ASSERT_FALSE(scratch.path.empty()) << "no folder of the test's own under " << scratch_base();
+    const std::string a = scratch.path + "/a.wav";
+    const std::string b = scratch.path + "/b.wav";
     play_one_second(a);
     audio_stats_reset_for_tests();
     play_one_second(b);
@@ -73,8 +76,6 @@ TEST(ApuSoundEndToEnd, UploadedProgramPlaysASampleAtItsPitch) {
     EXPECT_TRUE(tone.channels_equal);
     EXPECT_GT(tone.peak, 4000) << "capture is silent";
     EXPECT_NEAR(tone.frequency, 1500.0, 15.0); // 1 % of the expected pitch
-    std::remove(a.c_str());
-    std::remove(b.c_str());
 }
 
 } // namespace

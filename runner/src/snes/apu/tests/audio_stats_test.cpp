@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "util/env.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -262,7 +263,9 @@ TEST_F(AudioStatsTest, EventRingKeepsTheNewest) {
 
 TEST_F(AudioStatsTest, WavOfTheLastHundredPairs) {
     for (int i = 0; i < 100; i++) audio_stats_note_sample(i, -i, false, 1);
-    const std::string path = ::testing::TempDir() + "audio_stats_100.wav";
+    const ScratchFolder scratch("audio_stats_");
+    ASSERT_FALSE(scratch.path.empty()) << "no folder of the test's own under " << scratch_base();
+    const std::string path = scratch.path + "/last100.wav";
     uint64_t first = 99, count = 99;
     ASSERT_EQ(audio_stats_write_wav(path.c_str(), -1, 0, &first, &count), 0);
     EXPECT_EQ(first, 0u);
@@ -295,13 +298,14 @@ TEST_F(AudioStatsTest, WavOfTheLastHundredPairs) {
     ASSERT_EQ(audio_stats_write_wav(path.c_str(), 500, 0, &first, &count), 0);
     EXPECT_EQ(first, 100u);
     EXPECT_EQ(count, 0u);
-    std::remove(path.c_str());
 }
 
 TEST_F(AudioStatsTest, WavCaptureWrapsAroundTheRing) {
     const uint64_t n = kAudioCaptureRing + 10;
     for (uint64_t i = 0; i < n; i++) audio_stats_note_sample((int)(i & 0x7FFF), 0, false, 1);
-    const std::string path = ::testing::TempDir() + "audio_stats_wrap.wav";
+    const ScratchFolder scratch("audio_stats_");
+    ASSERT_FALSE(scratch.path.empty()) << "no folder of the test's own under " << scratch_base();
+    const std::string path = scratch.path + "/wrap.wav";
     uint64_t first = 0, count = 0;
     ASSERT_EQ(audio_stats_write_wav(path.c_str(), 0, 20, &first, &count), 0);
     EXPECT_EQ(first, 10u); // older than the ring: the oldest still held
@@ -311,7 +315,6 @@ TEST_F(AudioStatsTest, WavCaptureWrapsAroundTheRing) {
     ASSERT_EQ(w.size(), 44u + 4u * 15);
     for (int i = 0; i < 15; i++)
         EXPECT_EQ((int16_t)le(w, 44 + 4 * i, 2), (int)((n - 15 + i) & 0x7FFF));
-    std::remove(path.c_str());
 }
 
 TEST_F(AudioStatsTest, WavFailuresReturnMinusOne) {
@@ -326,10 +329,10 @@ TEST_F(AudioStatsTest, WavFailuresReturnMinusOne) {
 }
 
 TEST_F(AudioStatsTest, LogSwitchedByEnvironment) {
-    const std::string dir = ::testing::TempDir() + "audio_stats_log";
-    std::remove((dir + "/00").c_str());
-    ::rmdir(dir.c_str());
-    ASSERT_EQ(::mkdir(dir.c_str(), 0700), 0);
+    // The log's folder, the working folder while the test runs.
+    const ScratchFolder scratch("audio_stats_log_");
+    ASSERT_FALSE(scratch.path.empty()) << "no folder of the test's own under " << scratch_base();
+    const std::string& dir = scratch.path;
     char old_cwd[4096];
     ASSERT_NE(::getcwd(old_cwd, sizeof old_cwd), nullptr);
     ASSERT_EQ(::chdir(dir.c_str()), 0);
@@ -365,8 +368,6 @@ TEST_F(AudioStatsTest, LogSwitchedByEnvironment) {
     EXPECT_NE(text.find(" 1 0 0 0 0 0 0 3 3 0 0\n"), std::string::npos) << text;
 
     ASSERT_EQ(::chdir(old_cwd), 0);
-    std::remove((dir + "/00").c_str());
-    ::rmdir(dir.c_str());
 }
 
 } // namespace

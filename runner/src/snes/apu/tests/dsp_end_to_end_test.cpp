@@ -12,6 +12,7 @@
 
 #include "snes/apu/audio_stats.h"
 #include "dsp_test_tone.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 using namespace dsp_test;
@@ -51,8 +52,10 @@ void play_one_second(const std::string& path) {
 
 TEST(DspEndToEnd, OneSecondOfASampledToneIsCapturedAndRepeatable) {
     audio_stats_reset_for_tests();
-    const std::string a = ::testing::TempDir() + "dsp_e2e_a.wav";
-    const std::string b = ::testing::TempDir() + "dsp_e2e_b.wav";
+    const ScratchFolder scratch("dsp_e2e_");
+    ASSERT_FALSE(scratch.path.empty()) << "no folder of the test's own under " << scratch_base();
+    const std::string a = scratch.path + "/a.wav";
+    const std::string b = scratch.path + "/b.wav";
     play_one_second(a);
     play_one_second(b);
     const std::vector<uint8_t> wav = read_file(a);
@@ -64,8 +67,6 @@ TEST(DspEndToEnd, OneSecondOfASampledToneIsCapturedAndRepeatable) {
     EXPECT_GT(tone.peak, 4000) << "capture is silent";
     // 32-sample period at pitch $1800: 1500 cycles per emulated second.
     EXPECT_NEAR(tone.frequency, 1500.0, 15.0);
-    std::remove(a.c_str());
-    std::remove(b.c_str());
 }
 
 } // namespace
