@@ -12,8 +12,10 @@
 # Ecole.sfc row apart from them: the accent is drawn). Return on the
 # decomposed file's row opens that file, and so does Return in the name
 # field (Shift+Tab) with that row chosen: the field shows the name as the
-# list draws it, the name opened keeps its own bytes. Escape on each
-# refusal's box shows the picker again; Escape there ends the run with 0.
+# list draws it, the name opened keeps its own bytes; the field's text
+# edited (End, BackSpace, c) is the name, and Return opens École.sfc.
+# Escape on each refusal's box shows the picker again; Escape there ends
+# the run with 0.
 # Each step waits for the window's picture or the program's log to show
 # what it acted on.
 # Invoked as app_picker_composed_case.sh PROGRAM CARTRIDGE WORK (the
@@ -26,7 +28,7 @@ exe=$1 work=$3
 # The program by its full name: the run starts in a folder of the case's own.
 [[ "$exe" == /* ]] || exe="$PWD/$exe"
 
-# The window helpers: xvfb_rerun, xdo, wait_for, found_window, picker_shown,
+# The window helpers: xvfb_rerun, xdo, wait_for, named_window, picker_shown,
 # list_state, wait_exit, case_environment, case_folder (dir, pid, log, fail).
 source "$(dirname "$0")/support/xvfb_window_helpers.sh"
 xvfb_rerun PICKER_COMPOSED_INNER "$@"
@@ -58,13 +60,7 @@ cd "$dir/start" || exit 2
 "$exe" >"$log" 2>&1 &
 pid=$!
 picker_title="Choose your QVR1 USA v1.0 ROM"
-named_picker() {
-  local w
-  for w in $(xdo search --onlyvisible --pid "$pid" 2>/dev/null); do
-    [[ "$(xdo getwindowname "$w" 2>/dev/null)" == "$picker_title"* ]] && { window=$w; return 0; }
-  done
-  return 1
-}
+named_picker() { named_window "$picker_title"; }
 # picker_up: the start-up picker found (window), given the keys, its list
 # drawn, its size read (WIDTH, HEIGHT).
 picker_up() {
@@ -146,30 +142,35 @@ same() {
 apart() { cmp -s "$dir/$1" "$dir/$2" && fail "$3: drawn alike ($1, $2)"; return 0; }
 
 refused=0
-# opens WHAT: the file WHAT opened is the decomposed one, by its refusal's
-# size on standard error; its box is closed by Escape and the picker,
-# shown again, found.
+# opens FILE WHAT: what WHAT opened is FILE (the decomposed or the composed
+# name), by its refusal's size on standard error; its box is closed by
+# Escape and the picker, shown again, found.
 opens() {
-  wait_for 20 "the refusal of the file $1 opened" log_count "Unsupported ROM: unsupported ROM (size=" -gt "$refused"
+  wait_for 20 "the refusal of the file $2 opened" log_count "Unsupported ROM: unsupported ROM (size=" -gt "$refused"
   refused=$((refused + 1))
   local size
   size=$(grep -F "Unsupported ROM: unsupported ROM (size=" "$log" | sed -n "${refused}p" | sed -E 's/.*\(size=([0-9]+).*/\1/')
-  [ "${files[size - 2]:-}" = "$nfd_file" ] ||
-    fail "$1 opened a file of $size bytes (${files[size - 2]:-no file of the folder}), not the decomposed $nfd_file"
-  wait_for 20 "the \"Unsupported ROM\" box after $1" named_window_like "Unsupported ROM"
+  [ "${files[size - 2]:-}" = "$1" ] ||
+    fail "$2 opened a file of $size bytes (${files[size - 2]:-no file of the folder}), not the one of $(( $(wc -c <"$dir/start/$1") )) bytes"
+  wait_for 20 "the \"Unsupported ROM\" box after $2" named_window "Unsupported ROM"
   xdo windowfocus --sync "$window" 2>/dev/null || true
   xdo key Escape
-  wait_for 20 "the box closed by Escape after $1" box_gone
+  wait_for 20 "the box closed by Escape after $2" box_gone
   picker_up
 }
-named_window_like() {
-  local w
-  for w in $(xdo search --onlyvisible --pid "$pid" 2>/dev/null); do
-    [[ "$(xdo getwindowname "$w" 2>/dev/null)" == "$1"* ]] && { window=$w; return 0; }
-  done
-  return 1
+# field_for_row ROW: Tab gives the list the keys, Home and Down choose
+# ROW, and Shift+Tab gives the name field the keys (the list's frame no
+# longer drawn as focused), its text selected.
+field_for_row() {
+  local row
+  xdo key Tab
+  wait_for 20 "the list given the keys by Tab" list_has_keys
+  back_to 0 Home
+  for ((row = 1; row <= $1; row++)); do back_to "$row" Down; done
+  xdo key shift+Tab
+  wait_for 20 "the name field given the keys by Shift+Tab" list_lacks_keys
 }
-box_gone() { ! named_window_like "Unsupported ROM" && named_picker; }
+box_gone() { ! named_window "Unsupported ROM" && named_picker; }
 list_lacks_keys() { [[ "$(list_state)" == "no-keys "* ]]; }
 
 picker_up
@@ -188,22 +189,21 @@ echo "$label: the rows of [E+U+0301sdir] and [Ésdir], and of E+U+0301cole.sfc a
 # Up from the last row: the decomposed file's row, at its own place.
 back_to "$nfd_row" Up
 xdo key Return
-opens "Return on the list's row of $nfd_file"
+opens "$nfd_file" "Return on the list's row of $nfd_file"
 echo "$label: Return on the row of E+U+0301cole.sfc opened the decomposed file"
 
-# Again from the name field: Tab, Home, Down to the decomposed row, and
-# Shift+Tab gives the field the keys (the list's frame no longer drawn as
-# focused); the field shows the name as the list draws it, and Return opens
-# the name itself.
-xdo key Tab
-wait_for 20 "the list given the keys by Tab" list_has_keys
-back_to 0 Home
-for ((row = 1; row <= nfd_row; row++)); do back_to "$row" Down; done
-xdo key shift+Tab
-wait_for 20 "the name field given the keys by Shift+Tab" list_lacks_keys
+# Again from the name field: the field shows the name as the list draws
+# it, and Return there opens the name itself; once its text is edited
+# (its last letter deleted and typed again), the text is the name: the
+# composed one.
+field_for_row "$nfd_row"
 xdo key Return
-opens "Return in the name field with the row of $nfd_file chosen"
+opens "$nfd_file" "Return in the name field with the row of $nfd_file chosen"
 echo "$label: Return in the name field showing E+U+0301cole.sfc as drawn opened the decomposed file"
+field_for_row "$nfd_row"
+xdo key End BackSpace c Return
+opens "$nfc_file" "End, BackSpace, c and Return in the name field with the row of $nfd_file chosen"
+echo "$label: the name field's text of E+U+0301cole.sfc, edited, opened the composed École.sfc"
 
 xdo key Escape
 wait_exit "Escape on the start-up picker"
