@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -530,6 +531,33 @@ TEST(UiFont, LettersWrittenDecomposedAreDrawnComposed) {
         // What is drawn is drawn so again: the name field's text, a box's
         // names laid out once more.
         EXPECT_EQ(ui_font_name(name.c_str()), name);
+    }
+}
+
+// A run of characters below U+0300 is drawn as written without asking
+// Unicode's tables: each such character is its own composed form, and
+// none composes with the one after it (a pair is all it takes, since
+// every one of them is a starter), by utf8proc's NFC.
+TEST(UiFont, CharactersBelowTheCombiningMarksAreTheirOwnComposedForm) {
+    std::vector<std::string> characters;
+    for (uint32_t cp = 0x20; cp < 0x300; ++cp)
+        if ((cp < 0x7F || cp >= 0xA0) && !shown_text_detail::unseen(cp)) characters.push_back(utf8(cp));
+    int faults = 0;
+    auto nfc = [](const std::string& text) {
+        utf8proc_uint8_t* out = utf8proc_NFC(reinterpret_cast<const utf8proc_uint8_t*>(text.c_str()));
+        const std::string composed = out ? reinterpret_cast<const char*>(out) : "";
+        std::free(out);
+        return composed;
+    };
+    for (const std::string& a : characters) {
+        for (const std::string& b : characters) {
+            if (faults >= 10) break;
+            const std::string pair = a + b;
+            if (nfc(pair) != pair || ui_font_name(pair.c_str()) != pair) {
+                ADD_FAILURE() << ::testing::PrintToString(pair) << " is not its own composed form";
+                ++faults;
+            }
+        }
     }
 }
 

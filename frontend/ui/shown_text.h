@@ -86,7 +86,9 @@ inline uint32_t code_of(const unsigned char* b, size_t length) {
 // own sits at a small letter's height, into a capital's top. The marks
 // after a letter are taken in their canonical order; a letter and marks
 // that compose no character stay as they are ("Q" + U+0301), and so does a
-// run of ASCII alone. A character that Unicode maps to another one alone is
+// run of characters below U+0300 alone (each byte below $CC), which Unicode
+// leaves as it is: none of them composes with another or stands for
+// another. A character that Unicode maps to another one alone is
 // drawn as that one (the Angstrom sign U+212B as Å, the Ohm sign U+2126 as
 // Ω, the Kelvin sign U+212A as K), so that names canonically the same are
 // drawn alike. The runs are composed apart: no letter takes a mark across
@@ -94,12 +96,12 @@ inline uint32_t code_of(const unsigned char* b, size_t length) {
 // character above U+FFFF is the box under kShownBoxAboveBmp.
 inline void append_composed(std::string* out, const char* run, size_t n, unsigned flags) {
     static constexpr char kBox[] = "\xE2\x96\xA1";   // U+25A1
-    bool ascii = true;
-    for (size_t i = 0; i < n && ascii; ++i) ascii = static_cast<unsigned char>(run[i]) < 0x80;
+    bool below_marks = true;
+    for (size_t i = 0; i < n && below_marks; ++i) below_marks = static_cast<unsigned char>(run[i]) < 0xCC;
     utf8proc_uint8_t* composed = nullptr;
     const char* text = run;
     size_t length = n;
-    if (!ascii) {
+    if (!below_marks) {
         const utf8proc_ssize_t made =
             utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(run), static_cast<utf8proc_ssize_t>(n), &composed,
                          static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPOSE));
