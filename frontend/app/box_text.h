@@ -25,7 +25,7 @@ struct HostBoxText {
 // A name or a path as a box shows it inside the program's text: each control
 // character (a line feed too), each line or paragraph separator and format
 // character, and each maximal subpart of bytes that are not UTF-8 as one
-// U+FFFD.
+// U+FFFD, a letter and the accents after it as the character they compose.
 std::string host_shown_name(const char* name);
 // Appends the program's own words: the same in both forms.
 void host_box_add_text(HostBoxText* box, const char* own);

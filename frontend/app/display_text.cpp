@@ -116,7 +116,8 @@ void window_title_format(const TitleInputs* in, char* out, size_t capacity) {
     // Handed on as valid UTF-8 (the window system keeps the old title for
     // one that is not, and the status can carry a path's bytes), by the rule
     // the interface draws the status line with (one U+FFFD per maximal
-    // subpart of bytes that are not UTF-8, a control character as a sign).
+    // subpart of bytes that are not UTF-8, a control character as a sign, a
+    // letter and its accents composed).
     // A title of kWindowTitleBytes holds the status line's longest drawn
     // form whole; one longer than the title's characters or the capacity is
     // cut at a whole character and marked, so the cut is never taken for

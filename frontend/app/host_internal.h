@@ -100,7 +100,8 @@ bool host_final_sram_save(char* message, size_t capacity);
 void frame_buffer_recentre(uint32_t* pixels, int old_width, int new_width);
 // The window title in the normal or the live form (at most 511 characters,
 // kWindowTitleCharacters), as valid UTF-8: each byte of the texts that is
-// not part of a valid sequence becomes U+FFFD, a control character a sign.
+// not part of a valid sequence becomes U+FFFD, a control character a sign,
+// a letter and the accents after it the character they compose.
 // A buffer of kWindowTitleBytes holds the status line's longest drawn form
 // whole; a title longer than its characters or the buffer is cut at a whole
 // character and marked "...".

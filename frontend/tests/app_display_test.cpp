@@ -151,7 +151,8 @@ TEST(AppWindowTitle, StatusBeyondAsciiKeepsItsBytes) {
 // rule the interface draws the status line with: each maximal subpart of an
 // ill-formed sequence as one U+FFFD, each control character, line or
 // paragraph separator and format character as one U+FFFD within the line,
-// every other character as it was, in both forms.
+// every other character as it was, a letter and its accents written
+// decomposed composed, in both forms.
 TEST(AppWindowTitle, BytesThatAreNotUtf8BecomeReplacementCharacters) {
     const std::string bad = "\xEF\xBF\xBD";
     struct Case {
@@ -173,9 +174,11 @@ TEST(AppWindowTitle, BytesThatAreNotUtf8BecomeReplacementCharacters) {
         {"nl\nname.sfc cr\rname.sfc", "nl" + bad + "name.sfc cr" + bad + "name.sfc"},  // control characters
         {"t\tx\x7F\xC2\x85y", "t" + bad + "x" + bad + bad + "y"},        // tab, DEL, a C1 control
         // A line separator, a right-to-left override, a zero-width space
-        // and a tag show as signs, a combining accent as itself.
+        // and a tag show as signs; a letter and its combining accent as the
+        // character they compose, one with none as written.
         {"b\xE2\x80\xA8x b\xE2\x80\xAEx b\xE2\x80\x8Bx b\xF3\xA0\x81\x81x e\xCC\x81",
-         "b" + bad + "x b" + bad + "x b" + bad + "x b" + bad + "x e\xCC\x81"},
+         "b" + bad + "x b" + bad + "x b" + bad + "x b" + bad + "x \xC3\xA9"},
+        {"E\xCC\x81" "cole.sfc Q\xCC\x81 E\xFF\xCC\x81", "\xC3\x89" "cole.sfc Q\xCC\x81 E" + bad + "\xCC\x81"},
     };
     for (const Case& c : cases) {
         TitleInputs in = normal_title();

@@ -87,6 +87,14 @@ TEST_F(ErrorBoxTest, AQuotedNameKeepsItsBytesOnStderrAndIsOneRunInTheBox) {
     // name is not drawn as /roms/bx.sfc, nor its end turned round.
     EXPECT_EQ(host_shown_name("/roms/b\xE2\x80\xA8x.sfc"), "/roms/b" + r + "x.sfc");
     EXPECT_EQ(host_shown_name("/roms/b\xE2\x80\xAEx.sfc"), "/roms/b" + r + "x.sfc");
+    // A name written decomposed is drawn composed where the box holds it;
+    // its line keeps the bytes.
+    HostBoxText decomposed = host_box_own("Cannot open ");
+    host_box_add_name(&decomposed, "/roms/E\xCC\x81" "cole.sfc");
+    EXPECT_EQ(decomposed.line, "Cannot open /roms/E\xCC\x81" "cole.sfc");
+    EXPECT_EQ(decomposed.shown, "Cannot open /roms/\xC3\x89" "cole.sfc");
+    ASSERT_EQ(decomposed.names.size(), 1u);
+    EXPECT_EQ(decomposed.shown.substr(decomposed.names[0].start, decomposed.names[0].length), "/roms/\xC3\x89" "cole.sfc");
     const std::string line = std::string("unable to open ROM: no such file\n\n") + path;
     const std::string shown = "unable to open ROM: no such file\n\n" + host_shown_name(path);
     ::testing::internal::CaptureStderr();

@@ -41,7 +41,7 @@ exe=$1 cart=$2 work=$3 mode=$4 wm=${5:-}
 [[ "$exe" == /* ]] || exe="$PWD/$exe"
 [[ "$cart" == /* ]] || cart="$PWD/$cart"
 
-# The window helpers: xvfb_rerun, xdo, wait_for, wait_exit, openbox_start,
+# The window helpers: xvfb_rerun, xdo, wait_for, named_window, wait_exit, openbox_start,
 # case_environment, case_folder (dir, pid, log, fail).
 source "$(dirname "$0")/support/xvfb_window_helpers.sh"
 xvfb_rerun OWN_WINDOW_KEYS_INNER "$@"
@@ -73,16 +73,8 @@ fi
 # openbox with its own settings (Alt+F4 closes the window it is pressed in).
 [ -n "$wm" ] && openbox_start
 
-# named_window TITLE: whether the run shows a window whose name begins
-# with TITLE (window names it). own_window TITLE: waits for it and gives it
-# the keys.
-named_window() {
-  local w
-  for w in $(xdo search --onlyvisible --pid "$pid" 2>/dev/null); do
-    [[ "$(xdo getwindowname "$w" 2>/dev/null)" == "$1"* ]] && { window=$w; return 0; }
-  done
-  return 1
-}
+# own_window TITLE: waits for a window of the run whose name begins with
+# TITLE (named_window) and gives it the keys.
 own_window() {
   wait_for 20 "the window \"$1\"" named_window "$1"
   xdo windowfocus --sync "$window" 2>/dev/null || true

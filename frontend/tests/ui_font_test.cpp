@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,8 +18,10 @@
 
 #include <imgui.h>
 #include <imgui_internal.h>
+#include <utf8proc.h>
 
 #include "ui/menu.h"
+#include "ui/shown_text.h"
 #include "ui/ui_draw.h"
 #include "ui/ui_host.h"
 #include "ui_test_support.h"
@@ -461,4 +464,135 @@ TEST(UiFont, SeparatorsAndFormatCharactersAreOneSignAndAccentsStay) {
         SCOPED_TRACE(::testing::PrintToString(name));
         EXPECT_EQ(ui_font_name(name.c_str()), "b" + box + "x.sfc");
     }
+}
+
+// A letter and the accents after it, as a system that stores names
+// decomposed gives them, are drawn as the character they compose, as the
+// name written composed is ("E" + U+0301 as É): a font draws a combining
+// accent over a small letter's height, into a capital or over nothing. A
+// letter and marks that compose nothing stay as written; the marks compose
+// in their canonical order, whatever their written one; no letter takes a
+// mark across the sign of a stray byte, a control or a format character, a
+// line feed or a U+FFFD of the name's own; a character Unicode maps to
+// another alone (the Angstrom, Ohm and Kelvin signs) is drawn as that one.
+TEST(UiFont, LettersWrittenDecomposedAreDrawnComposed) {
+    const std::string r = "\xEF\xBF\xBD";
+    const std::string box = utf8(kUiMissingGlyphChar);
+    const std::string acute = utf8(0x0301), tilde = utf8(0x0303), ring = utf8(0x030A);
+    const std::string circumflex = utf8(0x0302), dot_below = utf8(0x0323);
+    struct Case {
+        std::string text;
+        std::string name;   // ui_font_name
+        std::string text_;  // ui_font_text, where it differs
+        std::string plain;  // shown_text without the box above U+FFFF, where it differs
+    };
+    const Case cases[] = {
+        {"E" + acute + "cole.sfc", "\xC3\x89" "cole.sfc", "", ""},
+        {"N" + tilde + "andu.sfc", "\xC3\x91" "andu.sfc", "", ""},
+        {"A" + ring + "ngstr\xC3\xB6m.sfc", "\xC3\x85" "ngstr\xC3\xB6m.sfc", "", ""},
+        {"e" + acute + "cole.sfc", "\xC3\xA9" "cole.sfc", "", ""},
+        {"[E" + acute + "sdir]", "[\xC3\x89sdir]", "", ""},
+        {"\xC3\x89" "cole.sfc", "\xC3\x89" "cole.sfc", "", ""},             // written composed: as it is
+        // No composed form: as written.
+        {"Q" + acute + ".sfc", "Q" + acute + ".sfc", "", ""},
+        {"\xD0\x90" + acute + ".sfc", "\xD0\x90" + acute + ".sfc", "", ""},  // Cyrillic A
+        {acute + "cole.sfc", acute + "cole.sfc", "", ""},                      // a mark first
+        // Marks in canonical order and out of it: E + dot below + circumflex
+        // is U+1EC6 either way; a + acute + dot below is U+1EA1 and the acute.
+        {"E" + dot_below + circumflex, utf8(0x1EC6), "", ""},
+        {"E" + circumflex + dot_below, utf8(0x1EC6), "", ""},
+        {"a" + dot_below + acute, utf8(0x1EA1) + acute, "", ""},
+        {"a" + acute + dot_below, utf8(0x1EA1) + acute, "", ""},
+        // A sign between the letter and its mark: the mark stays alone.
+        {"E\xFF" + acute, "E" + r + acute, "", ""},                            // a stray byte
+        {"E\xC3" + acute, "E" + r + acute, "", ""},                            // a sequence cut short
+        {"E\x01" + acute, "E" + r + acute, "", ""},                            // a control character
+        {"E\xC2\x85" + acute, "E" + r + acute, "", ""},                        // a C1 control
+        {"E" + utf8(0x200B) + acute, "E" + r + acute, "", ""},                  // a format character
+        {"E" + utf8(0x2028) + acute, "E" + r + acute, "", ""},                  // the line separator
+        {"E\n" + acute, "E" + r + acute, "E\n" + acute, ""},                   // a line break
+        {"E" + r + acute, "E" + r + acute, "", ""},                             // the name's own U+FFFD
+        {"E\xFF" "E" + acute + "\xFF", "E" + r + "\xC3\x89" + r, "", ""},     // a run between two signs
+        // Characters NFC maps to another alone.
+        {"\xE2\x84\xAB.sfc", "\xC3\x85.sfc", "", ""},                          // Angstrom sign: Å
+        {"\xE2\x84\xA6.sfc", "\xCE\xA9.sfc", "", ""},                          // Ohm sign: Ω
+        {"\xE2\x84\xAA.sfc", "K.sfc", "", ""},                                 // Kelvin sign: K
+        // Composition beyond accents: Hangul jamo, and two characters above
+        // U+FFFF that compose one (one box, as the name written composed).
+        {utf8(0x1100) + utf8(0x1161), utf8(0xAC00), "", ""},
+        {"k" + utf8(0x11099) + utf8(0x110BA) + "x", "k" + box + "x", "", "k" + utf8(0x1109A) + "x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.text));
+        const std::string name = ui_font_name(c.text.c_str());
+        EXPECT_EQ(name, c.name);
+        EXPECT_EQ(ui_font_text(c.text.c_str()), c.text_.empty() ? c.name : c.text_);
+        EXPECT_EQ(shown_text(c.text.c_str(), 0), c.plain.empty() ? c.name : c.plain);
+        // What is drawn is drawn so again: the name field's text, a box's
+        // names laid out once more.
+        EXPECT_EQ(ui_font_name(name.c_str()), name);
+    }
+}
+
+// A run of characters below U+0300 is drawn as written without asking
+// Unicode's tables: each such character is its own composed form, and
+// none composes with the one after it (a pair is all it takes, since
+// every one of them is a starter), by utf8proc's NFC.
+TEST(UiFont, CharactersBelowTheCombiningMarksAreTheirOwnComposedForm) {
+    std::vector<std::string> characters;
+    for (uint32_t cp = 0x20; cp < 0x300; ++cp)
+        if ((cp < 0x7F || cp >= 0xA0) && !shown_text_detail::unseen(cp)) characters.push_back(utf8(cp));
+    int faults = 0;
+    auto nfc = [](const std::string& text) {
+        utf8proc_uint8_t* out = utf8proc_NFC(reinterpret_cast<const utf8proc_uint8_t*>(text.c_str()));
+        const std::string composed = out ? reinterpret_cast<const char*>(out) : "";
+        std::free(out);
+        return composed;
+    };
+    for (const std::string& a : characters) {
+        for (const std::string& b : characters) {
+            if (faults >= 10) break;
+            const std::string pair = a + b;
+            if (nfc(pair) != pair || ui_font_name(pair.c_str()) != pair) {
+                ADD_FAILURE() << ::testing::PrintToString(pair) << " is not its own composed form";
+                ++faults;
+            }
+        }
+    }
+}
+
+// What a letter of the interface font and accents of it compose is a
+// character of the font too: composing never turns a letter drawn with its
+// accents into the box (Vietnamese letters with two marks, polytonic Greek,
+// = and the long solidus overlay as U+2260).
+TEST(UiFont, WhatTheFontsLettersAndAccentsComposeIsInTheFont) {
+    const ImWchar* ranges = ui_host_font_ranges();
+    std::vector<uint32_t> composed;
+    for (uint32_t cp = 0x80; cp < 0x110000; ++cp) {
+        if (cp >= 0xD800 && cp <= 0xDFFF) continue;
+        utf8proc_int32_t parts[8];
+        int boundary = 0;
+        const utf8proc_ssize_t n = utf8proc_decompose_char(static_cast<utf8proc_int32_t>(cp), parts, 8,
+                                                           UTF8PROC_DECOMPOSE, &boundary);
+        if (n < 2 || n > 8) continue;
+        bool drawn = true;
+        for (utf8proc_ssize_t k = 0; k < n; ++k) drawn = drawn && in_ranges(ranges, static_cast<uint32_t>(parts[k]));
+        // Only a character that NFC gives (not one it maps to another).
+        if (!drawn || ui_font_name(utf8(cp).c_str()) != utf8(cp)) continue;
+        composed.push_back(cp);
+        EXPECT_TRUE(in_ranges(ranges, cp)) << hex(cp) << " composes of the font's characters but is not in its ranges";
+    }
+    EXPECT_GT(composed.size(), 400u) << "the scan found too few composed characters";
+
+    LoadedUiFont loaded;
+    ASSERT_NO_FATAL_FAILURE(loaded.load());
+    ImFont* font = ImGui::GetIO().Fonts->Fonts[0];
+    const std::string name = font->GetDebugName();
+    const bool installed = name.find("DejaVuSans") != std::string::npos;
+    if (installed) {
+        for (const uint32_t cp : composed)
+            EXPECT_NE(font->FindGlyphNoFallback(static_cast<ImWchar>(cp)), nullptr) << hex(cp) << " has no glyph in " << name;
+    }
+    loaded.unload();
+    if (!installed) GTEST_SKIP() << "the UI's font file is not installed: " << name;
 }

@@ -4,8 +4,11 @@
 // compared or written to the standard streams keep their own bytes.
 #pragma once
 
+#include <utf8proc.h>
+
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -75,6 +78,53 @@ inline uint32_t code_of(const unsigned char* b, size_t length) {
     return code;
 }
 
+// Appends a run of whole characters that are all shown (valid UTF-8, no
+// sign among them) in Unicode's composed form (NFC). A letter and the
+// accents after it, written decomposed as some file systems store names,
+// are drawn as the one character they compose ("E" + U+0301 as É), as the
+// same name written composed is: a combining accent drawn as a glyph of its
+// own sits at a small letter's height, into a capital's top. The marks
+// after a letter are taken in their canonical order; a letter and marks
+// that compose no character stay as they are ("Q" + U+0301), and so does a
+// run of characters below U+0300 alone (each byte below $CC), which Unicode
+// leaves as it is: none of them composes with another or stands for
+// another. A character that Unicode maps to another one alone is
+// drawn as that one (the Angstrom sign U+212B as Å, the Ohm sign U+2126 as
+// Ω, the Kelvin sign U+212A as K), so that names canonically the same are
+// drawn alike. The runs are composed apart: no letter takes a mark across
+// the sign of a stray byte, a control or a format character. Then each
+// character above U+FFFF is the box under kShownBoxAboveBmp.
+inline void append_composed(std::string* out, const char* run, size_t n, unsigned flags) {
+    static constexpr char kBox[] = "\xE2\x96\xA1";   // U+25A1
+    bool below_marks = true;
+    for (size_t i = 0; i < n && below_marks; ++i) below_marks = static_cast<unsigned char>(run[i]) < 0xCC;
+    utf8proc_uint8_t* composed = nullptr;
+    const char* text = run;
+    size_t length = n;
+    if (!below_marks) {
+        const utf8proc_ssize_t made =
+            utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(run), static_cast<utf8proc_ssize_t>(n), &composed,
+                         static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPOSE));
+        // Without memory for it the run is drawn as it is written.
+        if (made >= 0 && composed) {
+            text = reinterpret_cast<const char*>(composed);
+            length = static_cast<size_t>(made);
+        }
+    }
+    if (!(flags & kShownBoxAboveBmp)) {
+        out->append(text, length);
+    } else {
+        for (size_t i = 0; i < length;) {
+            const unsigned char c = static_cast<unsigned char>(text[i]);
+            const size_t bytes = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+            if (bytes == 4) out->append(kBox);
+            else out->append(text + i, bytes);
+            i += bytes;
+        }
+    }
+    std::free(composed);
+}
+
 }  // namespace shown_text_detail
 
 // The text as valid UTF-8 to be shown. Bytes that are not UTF-8 become
@@ -87,19 +137,27 @@ inline uint32_t code_of(const unsigned char* b, size_t length) {
 // vanish. So is each character that would show nothing or turn the text
 // around it (shown_text_detail::unseen), in every form: b<U+2028>x.sfc and
 // b<U+202E>x.sfc are not drawn as bx.sfc, nor the second read backwards.
+// The characters between those signs are drawn composed
+// (shown_text_detail::append_composed): a name written decomposed is drawn
+// as the same name written composed.
 inline std::string shown_text(const char* text, unsigned flags) {
     static constexpr char kReplacement[] = "\xEF\xBF\xBD";  // U+FFFD
-    static constexpr char kBox[] = "\xE2\x96\xA1";          // U+25A1
     std::string out;
     if (!text) return out;
     const size_t n = std::strlen(text);
     out.reserve(n + n / 2);
     const auto* b = reinterpret_cast<const unsigned char*>(text);
+    // The run of shown characters since the last sign: [run, i).
+    size_t run = 0;
+    auto sign = [&](size_t at, size_t past) {
+        shown_text_detail::append_composed(&out, text + run, at - run, flags);
+        out += kReplacement;
+        run = past;
+    };
     for (size_t i = 0; i < n;) {
         if (b[i] < 0x80) {
             const bool control = b[i] < 0x20 || b[i] == 0x7F;
-            if (control && !(b[i] == '\n' && (flags & kShownKeepBreaks))) out += kReplacement;
-            else out += static_cast<char>(b[i]);
+            if (control && !(b[i] == '\n' && (flags & kShownKeepBreaks))) sign(i, i + 1);
             ++i;
             continue;
         }
@@ -114,12 +172,11 @@ inline std::string shown_text(const char* text, unsigned flags) {
             if (!fits) break;
             ++taken;
         }
-        if (!lead.length || static_cast<int>(taken) != lead.length) out += kReplacement;
-        else if (lead.length == 2 && b[i] == 0xC2 && b[i + 1] < 0xA0) out += kReplacement;  // C1 controls
-        else if (shown_text_detail::unseen(shown_text_detail::code_of(b + i, taken))) out += kReplacement;
-        else if (lead.length == 4 && (flags & kShownBoxAboveBmp)) out += kBox;
-        else out.append(text + i, taken);
+        if (!lead.length || static_cast<int>(taken) != lead.length) sign(i, i + taken);
+        else if (lead.length == 2 && b[i] == 0xC2 && b[i + 1] < 0xA0) sign(i, i + taken);  // C1 controls
+        else if (shown_text_detail::unseen(shown_text_detail::code_of(b + i, taken))) sign(i, i + taken);
         i += taken;
     }
+    shown_text_detail::append_composed(&out, text + run, n - run, flags);
     return out;
 }

@@ -29,8 +29,9 @@ constexpr ImWchar kUiMissingGlyphChar = 0x25A1;
 // are not UTF-8 and each control character is one U+FFFD, and each character
 // above U+FFFF (a valid four-byte sequence, such as an emoji in a file name)
 // is the missing-glyph box, which the font carries, since ImGui's 16-bit
-// characters would make it U+FFFD. Only for drawing: names that are opened
-// or compared keep their own bytes.
+// characters would make it U+FFFD; a letter and the accents after it are
+// the character they compose. Only for drawing: names that are opened or
+// compared keep their own bytes.
 // ui_font_text is for the program's own texts (a line feed stays a line
 // break); ui_font_name for names, paths and lines that hold them (the status
 // line), where a line feed or a carriage return is a sign within its row.

@@ -467,16 +467,22 @@ std::string ui_font_name(const char* text) { return shown_text(text, kShownBoxAb
 const ImWchar* ui_host_font_ranges() {
     // Basic Latin and Latin-1; for the names of the user's files and
     // folders Latin Extended-A and -B, the IPA and modifier letters, the
-    // combining accents (names written decomposed), Greek and Coptic and
-    // Cyrillic; the General Punctuation block (dashes, quotation marks, the
-    // ellipsis), the check mark of the menus, the box drawn for a character
-    // the font does not carry and the replacement character that stands for
-    // bytes that are not UTF-8. The atlas keeps the pointer, so the table is
-    // static.
+    // combining accents (a letter with an accent that composes no
+    // character), Greek and Coptic and Cyrillic, and what their letters and
+    // accents compose (names written decomposed are drawn composed): Latin
+    // Extended Additional, Greek Extended and the three signs an equals or a
+    // less- or greater-than sign makes with the long solidus overlay; the
+    // General Punctuation block (dashes, quotation marks, the ellipsis), the
+    // check mark of the menus, the box drawn for a character the font does
+    // not carry and the replacement character that stands for bytes that
+    // are not UTF-8. The atlas keeps the pointer, so the table is static.
     static const ImWchar kRanges[] = {
         0x0020, 0x00FF,
         0x0100, 0x04FF,
+        0x1E00, 0x1FFF,
         0x2000, 0x206F,
+        0x2260, 0x2260,
+        0x226E, 0x226F,
         kUiMissingGlyphChar, kUiMissingGlyphChar,
         0x2713, 0x2713,
         0xFFFD, 0xFFFD,

@@ -322,6 +322,15 @@ run_windows() {
   done
   echo "the run's windows: ${titles:-none}"
 }
+# named_window TITLE: whether the run ($pid) shows a window whose name
+# begins with TITLE (window names it).
+named_window() {
+  local w
+  for w in $(xdo search --onlyvisible --pid "$pid" 2>/dev/null); do
+    [[ "$(xdo getwindowname "$w" 2>/dev/null)" == "$1"* ]] && { window=$w; return 0; }
+  done
+  return 1
+}
 # game_window: whether the run ($pid) shows the game's window (its title
 # begins "QVR1Recomp", the picker's does not); window names it. The title is
 # read from each of the run's windows (xdotool's --name matches none of
