@@ -814,16 +814,18 @@ void draw_step() {
     }
 }
 
-// Waits up to `ms` milliseconds for an event; 1 once one is queued. In a
-// window of its own by polling, a millisecond at a time: SDL's wait, as
-// the window system's event that ends it comes in, sends a wake-up message
-// to a shown window on an X connection of its own, and when that event
-// closes the window (Return or Escape on a box), the window is destroyed
-// right after on the main connection, which the X server may take first.
-// No wait is under way while such a window is closed. The game window
-// stays until the end of the run.
+// Waits up to `ms` milliseconds for an event; 1 once one is queued. Under
+// X, in a window of its own by polling, a millisecond at a time: SDL's
+// wait, as the window system's event that ends it comes in, sends a
+// wake-up message to a shown window on an X connection of its own, and
+// when that event closes the window (Return or Escape on a box), the
+// window is destroyed right after on the main connection, which the X
+// server may take first. No wait is under way while such a window is
+// closed. The game window stays until the end of the run, and on other
+// window systems SDL's wake-up names no window.
 int modal_wait(int ms) {
-    if (!s_host.dialog_window) return SDL_WaitEventTimeout(nullptr, ms);
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!s_host.dialog_window || !driver || std::strcmp(driver, "x11") != 0) return SDL_WaitEventTimeout(nullptr, ms);
     const Uint64 until = SDL_GetTicks64() + static_cast<Uint64>(ms);
     for (;;) {
         SDL_PumpEvents();
