@@ -45,6 +45,7 @@
 #include "music/music_pack_import.h"
 #include "portable_state.h"
 #include "prefetch_guard.h"
+#include "present/closed_windows.h"
 #include "present/framegen.h"
 #include "present/pacing.h"
 #include "present/presenter.h"
@@ -439,7 +440,7 @@ void host_teardown() {
     }
     host_audio_close();
     if (g_host.window) {
-        SDL_DestroyWindow(g_host.window);
+        closed_window_destroy(g_host.window);
         g_host.window = nullptr;
     }
     std::free(g_host.rom_image);
@@ -569,6 +570,10 @@ int host_main(int argc, char** argv) {
     // 3-5: SDL with an OpenGL 3.3 core context.
     SDL_SetHint("SDL_WINDOWS_DPI_AWARENESS", "permonitorv2");
     SDL_SetHint("SDL_VIDEO_MAC_FULLSCREEN_SPACES", "0");
+    // An X error about a window the program has closed is no reason to end
+    // the run (present/closed_windows.h): the handler is in place before
+    // SDL's video starts, so SDL's own handler passes errors on to it.
+    closed_windows_guard_x_errors();
     if (SDL_Init(SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
         std::fprintf(stderr, "SDL initialization failed: %s\n", SDL_GetError());
         return 3;

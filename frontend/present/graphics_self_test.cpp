@@ -10,6 +10,7 @@
 #include <strings.h>
 
 #include "util/env.h"
+#include "present/closed_windows.h"
 #include "present/d3d11_presenter.h"
 #include "present/gl_presenter.h"
 #include "present/presenter.h"
@@ -98,10 +99,10 @@ int sized_checks(GlTest& t, int width, int height) {
     // systems (headless EGL among them) keep a surface at its creation size.
     SDL_Window* window = test_window(width, height);
     if (!window || !gl_presenter_retarget(window)) {
-        if (window) SDL_DestroyWindow(window);
+        if (window) closed_window_destroy(window);
         return 6;
     }
-    SDL_DestroyWindow(t.window);
+    closed_window_destroy(t.window);
     t.window = window;
     int W = 0, H = 0;
     gl_presenter_drawable_size(&W, &H);
@@ -151,12 +152,12 @@ int graphics_self_test_gl() {
     t->window = test_window(kGraphicsTestWidth, kGraphicsTestHeight);
     if (!t->window) return 1;
     if (!gl_presenter_create(t->window)) {
-        SDL_DestroyWindow(t->window);
+        closed_window_destroy(t->window);
         return 1;
     }
     int result = run_gl_checks(*t);
     gl_presenter_destroy();
-    SDL_DestroyWindow(t->window);
+    closed_window_destroy(t->window);
     if (result) return result;
     std::printf("WINDOWS_GRAPHICS_PASS: 12 modes at native, 4x and fractional sizes; exact native "
                 "RGB; stable repeats; immutable input; source invalidation\n");
@@ -244,7 +245,7 @@ int graphics_self_test_d3d11() {
     char error[256] = "";
     if (!presenter_select(t->window, error, sizeof error)) {
         std::fprintf(stderr, "%s\n", error);
-        SDL_DestroyWindow(t->window);
+        closed_window_destroy(t->window);
         return 1;
     }
     if (!presenter_is_d3d11()) {
@@ -253,7 +254,7 @@ int graphics_self_test_d3d11() {
         std::fprintf(stderr, "Direct3D presenter not selected: %s\n",
                      forced || !presenter_error_text()[0] ? "declined" : presenter_error_text());
         presenter_shutdown();
-        SDL_DestroyWindow(t->window);
+        closed_window_destroy(t->window);
         return 10;
     }
     graphics_test_picture(t->picture);
@@ -263,7 +264,7 @@ int graphics_self_test_d3d11() {
     static const int kSizes[2][2] = {{1024, 896}, {913, 701}};
     for (int i = 0; i < 2 && !result; ++i) result = d3d_sized_checks(*t, kSizes[i][0], kSizes[i][1]);
     presenter_shutdown();
-    SDL_DestroyWindow(t->window);
+    closed_window_destroy(t->window);
     if (result) return result;
     std::printf("WINDOWS_D3D11_PASS: flip-model swap chain; 12 modes at native, 4x and fractional sizes; "
                 "exact native BGR; stable repeats; immutable input; source invalidation\n");

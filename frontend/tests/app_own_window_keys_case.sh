@@ -25,15 +25,22 @@
 #             zzzq or qzzz); 3 times each. The file Return opens is read
 #             from the program's refusal of it (its size: each file has a
 #             size of its own), its box closed by Escape.
+#   stopped   (no window manager) the "Unsupported QVR1 ROM" box of a
+#             3-byte cartridge closed by Return or Escape with the X server
+#             stopped (SIGSTOP) for 50 ms right after the key, so that what
+#             the program sends the server as the box's window closes waits
+#             and reaches it together: 20 runs, each ending with 2, as the
+#             box's OK does, and none on an X error.
 # Invoked as app_own_window_keys_case.sh PROGRAM CARTRIDGE WORK CASE [wm];
 # prints "SKIPPED: ..." when a program the X server, the keys or the window
 # manager need is missing. The case works in a folder of its own made under
 # WORK and removed at the end.
 set -uo pipefail
 case "$#:${4:-}:${5:-}" in
-  4:picker: | 4:rejected: | 4:notice: | 4:failed: | 4:burst: | 5:picker:wm | 5:rejected:wm | 5:notice:wm | \
-    5:failed:wm | 5:burst:wm) ;;
+  4:picker: | 4:rejected: | 4:notice: | 4:failed: | 4:burst: | 4:stopped: | 5:picker:wm | 5:rejected:wm | \
+    5:notice:wm | 5:failed:wm | 5:burst:wm) ;;
   *) echo "usage: app_own_window_keys_case.sh PROGRAM CARTRIDGE WORK picker|rejected|notice|failed|burst [wm]" >&2
+     echo "       app_own_window_keys_case.sh PROGRAM CARTRIDGE WORK stopped" >&2
      exit 2 ;;
 esac
 exe=$1 cart=$2 work=$3 mode=$4 wm=${5:-}
@@ -53,8 +60,18 @@ fi
 
 label="own window keys ($mode${wm:+, openbox})"
 case_folder "$work" app_own_window_keys "$label"
-manager=""
-case_cleanup() { [ -n "$manager" ] && { kill "$manager" 2>/dev/null; wait "$manager" 2>/dev/null; }; }
+manager="" server=""
+case_cleanup() {
+  [ -n "$server" ] && kill -CONT "$server" 2>/dev/null
+  [ -n "$manager" ] && { kill "$manager" 2>/dev/null; wait "$manager" 2>/dev/null; }
+}
+if [ "$mode" = stopped ]; then
+  # The X server: the Xvfb child of xvfb_server.sh, this script's parent.
+  for child in $(cat /proc/$PPID/task/*/children 2>/dev/null); do
+    [ "$(cat "/proc/$child/comm" 2>/dev/null)" = Xvfb ] && server=$child
+  done
+  [ -n "$server" ] || fail "no Xvfb found among the children of xvfb_server.sh (process $PPID)"
+fi
 case_environment
 export QVR1_USER_DIR="$dir/user"
 QVR1_ALLOW_ROM_SHA256=$(sha256sum "$cart" | cut -d' ' -f1) || exit 2
@@ -102,7 +119,8 @@ case "$mode" in
     ;;
   failed) "$exe" "$dir/start/bad.sfc" >"$log" 2>&1 & ;;
 esac
-pid=$!
+# The stopped case starts a run of its own each time, below.
+[ "$mode" = stopped ] || pid=$!
 
 case "$mode" in
 picker)
@@ -198,6 +216,28 @@ burst)
   wait_exit "Escape on the start-up picker"
   [ "$code" = 0 ] || fail "exit code $code after Escape on the start-up picker, expected 0"
   echo "$label: in the start-up picker a b Tab x at no delay opened ab and a b Tab c cc.sfc, and zzz with Ctrl+A, Shift+Home or Home Shift+End at no delay, then q, opened q, 3 of 3 times each"
+  ;;
+stopped)
+  for ((run = 1; run <= 20; run++)); do
+    key=Return
+    ((run % 2)) || key=Escape
+    "$exe" "$dir/start/bad.sfc" >"$log" 2>&1 &
+    pid=$!
+    # The box: its window shown and given the keys, which it takes from
+    # then on.
+    wait_for 20 "the \"Unsupported QVR1 ROM\" box (run $run)" named_window "Unsupported QVR1 ROM"
+    xdo windowfocus --sync "$window" 2>/dev/null || fail "the box's window did not get the keys (run $run)"
+    xdo key "$key"
+    kill -STOP "$server"
+    # The server goes on in a session of its own 50 ms later, whatever
+    # becomes of this script meanwhile (ctest's timeout).
+    setsid -w sh -c 'sleep 0.05; kill -CONT "$1"' _ "$server" &
+    wait $!
+    wait_exit "$key on the \"Unsupported QVR1 ROM\" box (run $run, the X server stopped for 50 ms after it)"
+    grep -q "^X Error" "$log" && fail "run $run ended on an X error after $key on the box (exit code $code)"
+    [ "$code" = 2 ] || fail "exit code $code after $key on the \"Unsupported QVR1 ROM\" box (run $run), expected 2"
+  done
+  echo "$label: Return or Escape on the \"Unsupported QVR1 ROM\" box with the X server stopped for 50 ms right after it ended each of 20 runs with 2 and no X error"
   ;;
 failed)
   own_window "Unsupported QVR1 ROM"

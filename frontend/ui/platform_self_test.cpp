@@ -11,6 +11,7 @@
 #include <random>
 
 #include "input/controls_config.h"
+#include "present/closed_windows.h"
 #include "settings/host_settings.h"
 #include "settings/settings_file.h"
 #include "settings/settings_model.h"
@@ -148,7 +149,7 @@ int platform_self_test(const char* dir) {
     if (menu_item_checked(kMenuFullscreen) != 1 || menu_item_checked(kMenuAspect16x9) != 1) return 13;
     // 15. Tear-down.
     menu_platform_shutdown();
-    SDL_DestroyWindow(window);
+    closed_window_destroy(window);
     std::printf("WINDOWS_PLATFORM_PASS: 23 graphics fields at min/mid/max, controls roundtrip, four dark "
                 "menus, scaler/color/aspect/frame-generation/pixel-aspect checkmarks, host preference "
                 "roundtrips, fullscreen menu bar detach/restore\n");

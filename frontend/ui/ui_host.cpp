@@ -17,6 +17,7 @@
 
 #include "input/key_retype.h"
 #include "ui/ui_app.h"
+#include "present/closed_windows.h"
 #include "present/d3d11_overlay.h"
 #include "present/presenter.h"
 #include "ui/shown_text.h"
@@ -734,7 +735,7 @@ int ui_host_dialog_begin(const char* title) {
     }
     SDL_GLContext gl = SDL_GL_CreateContext(window);
     if (!gl) {
-        SDL_DestroyWindow(window);
+        closed_window_destroy(window);
         quit_on_last_close_restore();
         return 0;
     }
@@ -745,7 +746,7 @@ int ui_host_dialog_begin(const char* title) {
         ImGui_ImplSDL2_Shutdown();
         ImGui::DestroyContext(context);
         SDL_GL_DeleteContext(gl);
-        SDL_DestroyWindow(window);
+        closed_window_destroy(window);
         quit_on_last_close_restore();
         return 0;
     }
@@ -763,7 +764,7 @@ void ui_host_dialog_end() {
     ImGui::SetCurrentContext(nullptr);
     SDL_GL_MakeCurrent(s_host.dialog_window, nullptr);
     SDL_GL_DeleteContext(s_host.dialog_gl);
-    SDL_DestroyWindow(s_host.dialog_window);
+    closed_window_destroy(s_host.dialog_window);
     s_host.dialog_window = nullptr;
     s_host.dialog_gl = nullptr;
     s_host.context = nullptr;
@@ -857,6 +858,27 @@ void draw_step() {
     }
 }
 
+// Waits up to `ms` milliseconds for an event; 1 once one is queued. Under
+// X, in a window of its own by polling, a millisecond at a time: SDL's
+// wait, as the window system's event that ends it comes in, sends a
+// wake-up message to a shown window on an X connection of its own, and
+// when that event closes the window (Return or Escape on a box), the
+// window is destroyed right after on the main connection, which the X
+// server may take first. No wait is under way while such a window is
+// closed. The game window stays until the end of the run, and on other
+// window systems SDL's wake-up names no window.
+int modal_wait(int ms) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!s_host.dialog_window || !driver || std::strcmp(driver, "x11") != 0) return SDL_WaitEventTimeout(nullptr, ms);
+    const Uint64 until = SDL_GetTicks64() + static_cast<Uint64>(ms);
+    for (;;) {
+        SDL_PumpEvents();
+        if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return 1;
+        if (SDL_GetTicks64() >= until) return 0;
+        SDL_Delay(1);
+    }
+}
+
 }  // namespace
 
 void ui_host_keys_wait(int frames) { s_host.keys_wait_frames = frames > 0 ? frames : 0; }
@@ -883,7 +905,7 @@ void ui_host_modal_step(UiEventFn handler, void* user) {
             while (!deliver() && take_event_but_keys(&event)) {
             }
         --s_host.keys_wait_frames;
-    } else if (SDL_WaitEventTimeout(nullptr, 16)) {
+    } else if (modal_wait(16)) {
         FrameKeys frame = {0, 0, 0};
         if (!frame_keys_take_next(&frame)) {
             // The next key is a press of one that ImGui was told of since
