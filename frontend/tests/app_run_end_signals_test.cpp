@@ -17,6 +17,7 @@
 #include <string>
 
 #include "app/host_session.h"
+#include "tests/support/child_signals.h"
 
 extern char** environ;
 
@@ -60,13 +61,7 @@ int in_child(int (*body)()) {
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
-        sigset_t ending;
-        sigemptyset(&ending);
-        for (const int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
-            signal(signal_number, SIG_DFL);
-            sigaddset(&ending, signal_number);
-        }
-        sigprocmask(SIG_UNBLOCK, &ending, nullptr);
+        child_signals_default();
         _exit(body());
     }
     int status = 0;

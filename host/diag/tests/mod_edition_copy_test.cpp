@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include "diag_fixture.h"
+#include "tests/support/child_signals.h"
 
 namespace {
 
@@ -68,13 +69,7 @@ int in_child(Body body) {
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
-        sigset_t ending;
-        sigemptyset(&ending);
-        for (const int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
-            signal(signal_number, SIG_DFL);
-            sigaddset(&ending, signal_number);
-        }
-        sigprocmask(SIG_UNBLOCK, &ending, nullptr);
+        child_signals_default();
         _exit(body());
     }
     int status = 0;
