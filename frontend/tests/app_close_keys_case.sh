@@ -16,6 +16,9 @@
 #   ROM...), q after Quick Save run by its letter (Alt+G, s). Right held across the settings window's close (pressed while it is
 #   open, let go 0.5 s after) reaches the game in no frame; no Return gives
 #   it Start.
+# The program's standard output writes QVR1_INPUT_RECORD's file, so that its
+# lines come as the frames end: each key that is to reach the game is held
+# until a frame of the record holds it, however slowly the frames come.
 # Invoked as app_close_keys_case.sh PROGRAM CARTRIDGE WORK CASE; prints
 # "SKIPPED: ..." when a program the X server or the keys need is missing.
 # The case works in a folder of its own made under WORK and removed at the
@@ -41,7 +44,7 @@ export QVR1_ALLOW_ROM_SHA256
 mkdir "$dir/user" "$dir/carts"
 cp "$cart" "$dir/carts/cart.sfc" || exit 2
 
-"$exe" "$dir/carts/cart.sfc" >"$log" 2>&1 &
+"$exe" "$dir/carts/cart.sfc" >"$dir/input.txt" 2>"$log" &
 pid=$!
 window_shown
 sleep 1
@@ -56,6 +59,28 @@ frames() {
     (( 0x$value & $1 )) && with=$((with + 1))
   done <"$dir/input.txt"
   echo "$with"
+}
+# seen_since N BIT: whether a frame of the record after its first N has
+# that bit.
+seen_since() {
+  tail -n "+$(($1 + 1))" "$dir/input.txt" | awk -v bit="$(($2))" '
+    function hex(s, i, v) {
+      for (i = 1; i <= length(s); i++) v = v * 16 + index("0123456789ABCDEF", substr(s, i, 1)) - 1
+      return v
+    }
+    int(hex($1) / bit) % 2 == 1 { found = 1 }
+    END { exit !found }'
+}
+# press_then KEY BIT WHAT XDOTOOL-WORDS...: the xdotool words (which end by
+# pressing KEY), then KEY held until a frame of the record has BIT (30 s at
+# most) and let go.
+press_then() {
+  local key=$1 bit=$2 what=$3 from
+  shift 3
+  from=$(wc -l <"$dir/input.txt")
+  xdo "$@" || fail "xdotool could not send $*"
+  wait_for 30 "a frame of QVR1_INPUT_RECORD with $key ($what)" seen_since "$from" "$bit"
+  xdo keyup "$key"
 }
 # runs BIT: the runs of consecutive frames with that bit.
 runs() {
@@ -102,10 +127,10 @@ if [ "$mode" = alt_return ]; then
   xdo key Escape   # leaves fullscreen
   wait_for 5 "Escape to leave fullscreen" bar_shown
   sleep 0.5
-  hold Return 0.4
+  press_then Return 0x08 "held alone" keydown Return
   quit_and_wait
   start=$(frames 0x08)
-  # Start only from the Return held alone: it is held 0.4 s, about 24 frames.
+  # Start only from the Return held alone: it is held until a frame has it.
   [ "$start" -gt 0 ] || fail "Return held alone gave the game no Start"
   [ "$start" -le 40 ] || fail "$start frames with Start: more than the Return held alone gives"
   runs=$(runs 0x08)
@@ -116,11 +141,11 @@ fi
 
 # next_key
 settings_open
-xdo key --delay 10 Tab Escape keydown x sleep 0.1 keyup x
+press_then x 0x002 "10 ms after the settings window's Escape" key --delay 10 Tab Escape keydown x
 settings_closed
 sleep 0.5
 settings_open
-xdo keydown --delay 0 Escape keyup --delay 0 Escape keydown Left sleep 0.1 keyup Left
+press_then Left 0x040 "right after the settings window's Escape" keydown --delay 0 Escape keyup --delay 0 Escape keydown Left
 settings_closed
 sleep 0.5
 
@@ -128,8 +153,7 @@ sleep 0.5
 # Game page with the status of two lines this cartridge gives).
 settings_open
 xdo mousemove --window "$window" --sync 400 500 || fail "xdotool could not move the pointer"
-xdo mousemove --window "$window" --sync 120 259 click 1 keydown a sleep 0.1 keyup a ||
-  fail "xdotool could not click on Resume Game"
+press_then a 0x200 "at once after the click on Resume Game" mousemove --window "$window" --sync 120 259 click 1 keydown a
 settings_closed
 sleep 0.5
 
@@ -138,7 +162,7 @@ click_game
 xdo key t
 wait_for 5 "the rumble box" grep -qF "Connect a game controller" "$log"
 sleep 0.5
-xdo keydown --delay 0 Return keyup --delay 0 Return keydown z sleep 0.1 keyup z
+press_then z 0x001 "right after the rumble box's Return" keydown --delay 0 Return keyup --delay 0 Return keydown z
 sleep 0.5
 
 # The cartridge picker: Game > Change ROM..., closed by Escape.
@@ -147,14 +171,14 @@ xdo key r
 sleep 0.2
 xdo key Return
 sleep 0.8
-xdo keydown --delay 0 Escape keyup --delay 0 Escape keydown w sleep 0.1 keyup w
+press_then w 0x800 "right after the cartridge picker's Escape" keydown --delay 0 Escape keyup --delay 0 Escape keydown w
 sleep 0.5
 [ -e "/proc/$pid" ] || fail "the program ended after the cartridge picker"
 
 # Quick Save by its letter.
 xdo key alt+g
 sleep 0.3
-xdo keydown --delay 0 s keyup --delay 0 s keydown q sleep 0.1 keyup q
+press_then q 0x400 "right after Quick Save by its letter" keydown --delay 0 s keyup --delay 0 s keydown q
 wait_for 5 "the quick save of Alt+G and s" [ -f "$dir/user/quicksave.state" ]
 sleep 0.5
 
