@@ -39,8 +39,8 @@ exe=$1 cart=$2 work=$3 mode=$4
 
 # The window helpers: xvfb_rerun, xdo, wait_for, pictures, drawn_in,
 # wait_drawn, ui_colours, title, title_has, title_lacks, log_count,
-# found_window, window_shown, wait_exit, case_environment, case_folder
-# (dir, pid, log, fail).
+# found_window, window_shown, record (run_frames, press_recorded),
+# wait_exit, case_environment, case_folder (dir, pid, log, fail).
 source "$(dirname "$0")/support/xvfb_window_helpers.sh"
 xvfb_rerun BOX_KEYS_INNER "$@"
 
@@ -59,36 +59,15 @@ esac
 export QVR1_USER_DIR="$user"
 
 cd "$dir" || exit 2
-"$exe" "$cart" >"$dir/input.txt" 2>"$log" &
+record="$dir/input.txt"
+"$exe" "$cart" >"$record" 2>"$log" &
 pid=$!
 focus() { xdo windowfocus --sync "$window" 2>/dev/null || true; }
 
-# frames: the number of frames QVR1_INPUT_RECORD holds now.
-frames() { local n=0; [ -e "$dir/input.txt" ] && n=$(wc -l <"$dir/input.txt"); echo "$n"; }
-# frames_past N: whether it holds more than N.
-frames_past() { [ "$(frames)" -gt "$1" ]; }
-# run_frames N WHAT: waits (60 s at most) until the game has run N more
-# frames of the record.
-run_frames() { wait_for 60 "$1 frames of the game $2" frames_past $(($(frames) + $1 - 1)); }
-# held_after N BIT: whether a frame of the record after its first N holds
-# the pad bit BIT (a power of two).
-held_after() {
-  tail -n "+$(($1 + 1))" "$dir/input.txt" | awk -v bit="$2" '
-    function hex(s, i, v) {
-      for (i = 1; i <= length(s); i++) v = v * 16 + index("0123456789ABCDEF", substr(s, i, 1)) - 1
-      return v
-    }
-    int(hex($1) / bit) % 2 == 1 { found = 1 }
-    END { exit !found }'
-}
-# press_seen KEY BIT WHAT: KEY held until a frame of the record holds it
-# (BIT, 30 s at most), then let go, and the game given a frame after.
+# press_seen KEY BIT WHAT: KEY held until a frame of the record holds it,
+# let go, and the game given a frame after.
 press_seen() {
-  local from
-  from=$(frames)
-  xdo keydown "$1"
-  wait_for 30 "a frame of QVR1_INPUT_RECORD with $1 held ($3)" held_after "$from" "$2"
-  xdo keyup "$1"
+  press_recorded "$@"
   run_frames 2 "after $1 was let go"
 }
 

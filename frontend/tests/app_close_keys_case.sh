@@ -30,9 +30,10 @@ case "$#:${4:-}" in
 esac
 exe=$1 cart=$2 work=$3 mode=$4
 
-# The window helpers: xvfb_rerun, xdo, hold, wait_for, title, title_has,
-# title_lacks, found_window, window_shown, click_game, wait_exit,
-# case_environment, menu_quit, case_folder (dir, pid, log, fail).
+# The window helpers: xvfb_rerun, xdo, wait_for, title, title_has,
+# title_lacks, found_window, window_shown, click_game, record
+# (press_recorded), wait_exit, case_environment, menu_quit, case_folder
+# (dir, pid, log, fail).
 source "$(dirname "$0")/support/xvfb_window_helpers.sh"
 xvfb_rerun CLOSE_KEYS_INNER "$@"
 
@@ -44,7 +45,8 @@ export QVR1_ALLOW_ROM_SHA256
 mkdir "$dir/user" "$dir/carts"
 cp "$cart" "$dir/carts/cart.sfc" || exit 2
 
-"$exe" "$dir/carts/cart.sfc" >"$dir/input.txt" 2>"$log" &
+record="$dir/input.txt"
+"$exe" "$dir/carts/cart.sfc" >"$record" 2>"$log" &
 pid=$!
 window_shown
 sleep 1
@@ -59,28 +61,6 @@ frames() {
     (( 0x$value & $1 )) && with=$((with + 1))
   done <"$dir/input.txt"
   echo "$with"
-}
-# seen_since N BIT: whether a frame of the record after its first N has
-# that bit.
-seen_since() {
-  tail -n "+$(($1 + 1))" "$dir/input.txt" | awk -v bit="$(($2))" '
-    function hex(s, i, v) {
-      for (i = 1; i <= length(s); i++) v = v * 16 + index("0123456789ABCDEF", substr(s, i, 1)) - 1
-      return v
-    }
-    int(hex($1) / bit) % 2 == 1 { found = 1 }
-    END { exit !found }'
-}
-# press_then KEY BIT WHAT XDOTOOL-WORDS...: the xdotool words (which end by
-# pressing KEY), then KEY held until a frame of the record has BIT (30 s at
-# most) and let go.
-press_then() {
-  local key=$1 bit=$2 what=$3 from
-  shift 3
-  from=$(wc -l <"$dir/input.txt")
-  xdo "$@" || fail "xdotool could not send $*"
-  wait_for 30 "a frame of QVR1_INPUT_RECORD with $key ($what)" seen_since "$from" "$bit"
-  xdo keyup "$key"
 }
 # runs BIT: the runs of consecutive frames with that bit.
 runs() {
@@ -127,7 +107,7 @@ if [ "$mode" = alt_return ]; then
   xdo key Escape   # leaves fullscreen
   wait_for 5 "Escape to leave fullscreen" bar_shown
   sleep 0.5
-  press_then Return 0x08 "held alone" keydown Return
+  press_recorded Return 0x08 "held alone" keydown Return
   quit_and_wait
   start=$(frames 0x08)
   # Start only from the Return held alone: it is held until a frame has it.
@@ -141,11 +121,11 @@ fi
 
 # next_key
 settings_open
-press_then x 0x002 "10 ms after the settings window's Escape" key --delay 10 Tab Escape keydown x
+press_recorded x 0x002 "10 ms after the settings window's Escape" key --delay 10 Tab Escape keydown x
 settings_closed
 sleep 0.5
 settings_open
-press_then Left 0x040 "right after the settings window's Escape" keydown --delay 0 Escape keyup --delay 0 Escape keydown Left
+press_recorded Left 0x040 "right after the settings window's Escape" keydown --delay 0 Escape keyup --delay 0 Escape keydown Left
 settings_closed
 sleep 0.5
 
@@ -153,7 +133,7 @@ sleep 0.5
 # Game page with the status of two lines this cartridge gives).
 settings_open
 xdo mousemove --window "$window" --sync 400 500 || fail "xdotool could not move the pointer"
-press_then a 0x200 "at once after the click on Resume Game" mousemove --window "$window" --sync 120 259 click 1 keydown a
+press_recorded a 0x200 "at once after the click on Resume Game" mousemove --window "$window" --sync 120 259 click 1 keydown a
 settings_closed
 sleep 0.5
 
@@ -162,7 +142,7 @@ click_game
 xdo key t
 wait_for 5 "the rumble box" grep -qF "Connect a game controller" "$log"
 sleep 0.5
-press_then z 0x001 "right after the rumble box's Return" keydown --delay 0 Return keyup --delay 0 Return keydown z
+press_recorded z 0x001 "right after the rumble box's Return" keydown --delay 0 Return keyup --delay 0 Return keydown z
 sleep 0.5
 
 # The cartridge picker: Game > Change ROM..., closed by Escape.
@@ -171,14 +151,14 @@ xdo key r
 sleep 0.2
 xdo key Return
 sleep 0.8
-press_then w 0x800 "right after the cartridge picker's Escape" keydown --delay 0 Escape keyup --delay 0 Escape keydown w
+press_recorded w 0x800 "right after the cartridge picker's Escape" keydown --delay 0 Escape keyup --delay 0 Escape keydown w
 sleep 0.5
 [ -e "/proc/$pid" ] || fail "the program ended after the cartridge picker"
 
 # Quick Save by its letter.
 xdo key alt+g
 sleep 0.3
-press_then q 0x400 "right after Quick Save by its letter" keydown --delay 0 s keyup --delay 0 s keydown q
+press_recorded q 0x400 "right after Quick Save by its letter" keydown --delay 0 s keyup --delay 0 s keydown q
 wait_for 5 "the quick save of Alt+G and s" [ -f "$dir/user/quicksave.state" ]
 sleep 0.5
 
