@@ -18,9 +18,14 @@
 #   the first key the game gets, and Right pressed again reaches it. Alt+F4
 #   then quits after the box once more (Return), with 13;
 # - startup_box: a user folder that cannot be used (a file in its place):
-#   its box opens at start, before the game window; Return held on it for
-#   1.5 s after the game window has the keys gives the game no Start; Left
-#   pressed afterwards reaches it, and Alt+F4 ends the run with 0.
+#   its box opens at start, before the game window; Return held on it
+#   while the game runs 30 frames (1.5 s at least) after the game window
+#   has the keys gives the game no Start; Left pressed afterwards reaches
+#   it, and Alt+F4 ends the run with 0.
+# The program's standard output writes QVR1_INPUT_RECORD's file, so that
+# the record's lines are written as the frames end: the case waits for the
+# game's frames before a key and holds a key until a frame of the record
+# holds it, so a loaded machine makes it slower, not wrong.
 # Invoked as app_box_keys_case.sh PROGRAM CARTRIDGE WORK CASE; prints
 # "SKIPPED: ..." when a program the X server or the keys need is missing.
 # The case works in a folder of its own made under WORK and removed at the
@@ -32,14 +37,15 @@ case "$#:${4:-}" in
 esac
 exe=$1 cart=$2 work=$3 mode=$4
 
-# The window helpers: xvfb_rerun, xdo, hold, wait_for, title, title_has,
-# title_lacks, found_window, window_shown, wait_exit, case_environment,
-# case_folder (dir, pid, log, fail).
+# The window helpers: xvfb_rerun, xdo, wait_for, pictures, drawn_in,
+# wait_drawn, ui_colours, title, title_has, title_lacks, log_count,
+# found_window, window_shown, record (run_frames, press_recorded),
+# wait_exit, case_environment, case_folder (dir, pid, log, fail).
 source "$(dirname "$0")/support/xvfb_window_helpers.sh"
 xvfb_rerun BOX_KEYS_INNER "$@"
 
 case_folder "$work" app_box_keys "box keys ($mode)"
-log_has() { grep -qF -- "$1" "$log"; }
+log_has() { grep -qF -- "$1" "$log" 2>/dev/null; }
 
 case_environment
 export QVR1_INPUT_RECORD="$dir/input.txt"
@@ -53,9 +59,17 @@ esac
 export QVR1_USER_DIR="$user"
 
 cd "$dir" || exit 2
-"$exe" "$cart" >"$log" 2>&1 &
+record="$dir/input.txt"
+"$exe" "$cart" >"$record" 2>"$log" &
 pid=$!
 focus() { xdo windowfocus --sync "$window" 2>/dev/null || true; }
+
+# press_seen KEY BIT WHAT: KEY held until a frame of the record holds it,
+# let go, and the game given a frame after.
+press_seen() {
+  press_recorded "$@"
+  run_frames 2 "after $1 was let go"
+}
 
 # The frames of QVR1_INPUT_RECORD, each a pad value in hexadecimal (player
 # 1: 0x08 Start, 0x10 Up, 0x40 Left, 0x80 Right), in order: sets start
@@ -84,18 +98,39 @@ scan_record() {
   done
 }
 
-# The failed save's box (the game runs no frame while it is open, and is
-# paused once it closes).
+# middle: the part of the window (X Y W H) at its middle, where a box the
+# program opens over the game is drawn in the UI's colours and the game's
+# colour bars are not.
+middle() {
+  local WIDTH HEIGHT
+  eval "$(xdo getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')"
+  echo "$((WIDTH / 2 - 10)) $((HEIGHT / 2 - 2)) 20 4"
+}
+# shellcheck disable=SC2046
+box_gone() { ! drawn_in $(middle) $ui_colours; }
+# wait_save_box N: the failed save's box, the Nth of the run, said on
+# standard error and drawn (the game runs no frame while it is open, and is
+# paused once it closes); where no picture can be read, a second instead.
 wait_save_box() {
-  wait_for 15 "the failed save's box" log_has "Unable to write in-game saves: "
-  sleep 1
+  wait_for 15 "the failed save's box" log_count "Unable to write in-game saves: " -ge "$1"
+  if pictures; then
+    # shellcheck disable=SC2046
+    wait_drawn 20 "the failed save's box drawn" $(middle) $ui_colours
+  else
+    sleep 1
+  fi
+}
+# wait_box_closed WHAT: the box no longer drawn after WHAT (half a second
+# where no picture can be read).
+wait_box_closed() {
+  if pictures; then wait_for 10 "the box to close after $1" box_gone; else sleep 0.5; fi
 }
 
 if [ "$mode" = quit_key ]; then
   window_shown
-  wait_save_box
+  wait_save_box 1
   xdo key Return
-  sleep 0.5
+  wait_box_closed Return
   rm "$user/saves" && mkdir "$user/saves" || exit 2
   for key in F3 F5 F6; do
     xdo key "alt+$key"
@@ -121,23 +156,22 @@ if [ "$mode" = save_box ]; then
   window_shown
   xdo keydown Left
   xdo keydown Right
-  wait_save_box
+  wait_save_box 1
   xdo keyup Left
   sleep 0.3
   xdo keydown Return
   sleep 0.4
   xdo key F7
-  sleep 1.2
-  title_has "(paused)" && fail "F7 did not resume the game after the box closed"
+  wait_for 10 "the game to resume after F7 (the box closed by Return)" title_lacks "(paused)"
+  # Return, then Right, held while the game runs: neither reaches it.
+  run_frames 30 "with Return and Right held after F7"
   xdo keyup Return
-  sleep 1
+  run_frames 30 "with Right held after Return was let go"
   xdo keyup Right
-  sleep 0.5
-  hold Up 0.5
-  hold Right 0.5
+  press_seen Up 16 "once every key was up"
+  press_seen Right 128 "pressed again"
   xdo key alt+F4
-  wait_for 10 "the save's box at the end" log_count "Unable to write in-game saves: " -ge 2
-  sleep 0.5
+  wait_save_box 2
   xdo key Return
   wait_exit "Return on the save's box at the end"
   [ "$code" = 13 ] || fail "exit code $code after the failed final save, expected 13"
@@ -160,17 +194,19 @@ focus
 sleep 0.5
 xdo keydown Return
 # The box closes on the press; the game window comes while Return is held.
-for ((i = 0; i < 100; i++)); do
-  found_window && [ "$window" != "$box" ] && break
-  [ -e "/proc/$pid" ] || fail "the program ended while waiting for the game window"
-  sleep 0.1
-done
-[ "$window" != "$box" ] || fail "no game window after the start-up box closed"
+game_window_shown() { found_window && [ "$window" != "$box" ]; }
+wait_for 30 "the game window after the start-up box closed" game_window_shown
 focus
+# Return held while the game runs, for 1.5 s at least.
 sleep 1.5
+run_frames 30 "with Return held"
 xdo keyup Return
-sleep 0.5
-hold Left 0.5
+# After a box of a window of its own the game's input waits for 60 frames
+# with no key held (a second at full speed) before a key reaches it: a key
+# pressed within them is one held since the box, which reaches nothing
+# until it is let go.
+run_frames 70 "with no key held after Return was let go"
+press_seen Left 64 "after the start-up box"
 xdo key alt+F4
 wait_exit "Alt+F4"
 [ "$code" = 0 ] || fail "exit code $code after Alt+F4, expected 0"

@@ -16,6 +16,9 @@
 #   ROM...), q after Quick Save run by its letter (Alt+G, s). Right held across the settings window's close (pressed while it is
 #   open, let go 0.5 s after) reaches the game in no frame; no Return gives
 #   it Start.
+# The program's standard output writes QVR1_INPUT_RECORD's file, so that its
+# lines come as the frames end: each key that is to reach the game is held
+# until a frame of the record holds it, however slowly the frames come.
 # Invoked as app_close_keys_case.sh PROGRAM CARTRIDGE WORK CASE; prints
 # "SKIPPED: ..." when a program the X server or the keys need is missing.
 # The case works in a folder of its own made under WORK and removed at the
@@ -27,9 +30,10 @@ case "$#:${4:-}" in
 esac
 exe=$1 cart=$2 work=$3 mode=$4
 
-# The window helpers: xvfb_rerun, xdo, hold, wait_for, title, title_has,
-# title_lacks, found_window, window_shown, click_game, wait_exit,
-# case_environment, menu_quit, case_folder (dir, pid, log, fail).
+# The window helpers: xvfb_rerun, xdo, wait_for, title, title_has,
+# title_lacks, found_window, window_shown, click_game, record
+# (press_recorded), wait_exit, case_environment, menu_quit, case_folder
+# (dir, pid, log, fail).
 source "$(dirname "$0")/support/xvfb_window_helpers.sh"
 xvfb_rerun CLOSE_KEYS_INNER "$@"
 
@@ -41,7 +45,8 @@ export QVR1_ALLOW_ROM_SHA256
 mkdir "$dir/user" "$dir/carts"
 cp "$cart" "$dir/carts/cart.sfc" || exit 2
 
-"$exe" "$dir/carts/cart.sfc" >"$log" 2>&1 &
+record="$dir/input.txt"
+"$exe" "$dir/carts/cart.sfc" >"$record" 2>"$log" &
 pid=$!
 window_shown
 sleep 1
@@ -102,10 +107,10 @@ if [ "$mode" = alt_return ]; then
   xdo key Escape   # leaves fullscreen
   wait_for 5 "Escape to leave fullscreen" bar_shown
   sleep 0.5
-  hold Return 0.4
+  press_recorded Return 0x08 "held alone" keydown Return
   quit_and_wait
   start=$(frames 0x08)
-  # Start only from the Return held alone: it is held 0.4 s, about 24 frames.
+  # Start only from the Return held alone: it is held until a frame has it.
   [ "$start" -gt 0 ] || fail "Return held alone gave the game no Start"
   [ "$start" -le 40 ] || fail "$start frames with Start: more than the Return held alone gives"
   runs=$(runs 0x08)
@@ -116,11 +121,11 @@ fi
 
 # next_key
 settings_open
-xdo key --delay 10 Tab Escape keydown x sleep 0.1 keyup x
+press_recorded x 0x002 "10 ms after the settings window's Escape" key --delay 10 Tab Escape keydown x
 settings_closed
 sleep 0.5
 settings_open
-xdo keydown --delay 0 Escape keyup --delay 0 Escape keydown Left sleep 0.1 keyup Left
+press_recorded Left 0x040 "right after the settings window's Escape" keydown --delay 0 Escape keyup --delay 0 Escape keydown Left
 settings_closed
 sleep 0.5
 
@@ -128,8 +133,7 @@ sleep 0.5
 # Game page with the status of two lines this cartridge gives).
 settings_open
 xdo mousemove --window "$window" --sync 400 500 || fail "xdotool could not move the pointer"
-xdo mousemove --window "$window" --sync 120 259 click 1 keydown a sleep 0.1 keyup a ||
-  fail "xdotool could not click on Resume Game"
+press_recorded a 0x200 "at once after the click on Resume Game" mousemove --window "$window" --sync 120 259 click 1 keydown a
 settings_closed
 sleep 0.5
 
@@ -138,7 +142,7 @@ click_game
 xdo key t
 wait_for 5 "the rumble box" grep -qF "Connect a game controller" "$log"
 sleep 0.5
-xdo keydown --delay 0 Return keyup --delay 0 Return keydown z sleep 0.1 keyup z
+press_recorded z 0x001 "right after the rumble box's Return" keydown --delay 0 Return keyup --delay 0 Return keydown z
 sleep 0.5
 
 # The cartridge picker: Game > Change ROM..., closed by Escape.
@@ -147,14 +151,14 @@ xdo key r
 sleep 0.2
 xdo key Return
 sleep 0.8
-xdo keydown --delay 0 Escape keyup --delay 0 Escape keydown w sleep 0.1 keyup w
+press_recorded w 0x800 "right after the cartridge picker's Escape" keydown --delay 0 Escape keyup --delay 0 Escape keydown w
 sleep 0.5
 [ -e "/proc/$pid" ] || fail "the program ended after the cartridge picker"
 
 # Quick Save by its letter.
 xdo key alt+g
 sleep 0.3
-xdo keydown --delay 0 s keyup --delay 0 s keydown q sleep 0.1 keyup q
+press_recorded q 0x400 "right after Quick Save by its letter" keydown --delay 0 s keyup --delay 0 s keydown q
 wait_for 5 "the quick save of Alt+G and s" [ -f "$dir/user/quicksave.state" ]
 sleep 0.5
 

@@ -27,9 +27,11 @@
 # - Mods > Wren Wildwood Run, SIGINT from the stand-in as it starts, to
 #   the group of the run that started it (which is still ending): the run
 #   ends with 0, and the stand-in lives on;
-# - Game > Change ROM..., the burst from the picker's Return on: the run
-#   ends with 0, the copy comes up on the chosen cartridge and ends on a
-#   SIGTERM sent to it.
+# - Game > Change ROM..., the burst from the moment the run has taken the
+#   picker's Return on (the first line of its end, the frame statistics
+#   QVR1_FPS_STATS has it write as it leaves its frame loop): the run ends
+#   with 0, the copy comes up on the chosen cartridge and ends on a SIGTERM
+#   sent to it.
 # Invoked as app_copies_env_case.sh PROGRAM CARTRIDGE WORK [group]; prints
 # "SKIPPED: ..." when Xvfb, xauth, xdpyinfo or xdotool is missing. The case works in a
 # folder of its own made under WORK and removed at the end.
@@ -178,14 +180,15 @@ burst_int() {
   done
   fail "the run did not end within 15 s of the SIGINTs"
 }
-# job_run FOLDER LOG: a run on one.sfc with the user folder FOLDER, as a
-# job of its own (pid, child), its window shown.
+# job_run FOLDER LOG [NAME=VALUE...]: a run on one.sfc with the user folder
+# FOLDER (and those variables), as a job of its own (pid, child), its
+# window shown.
 job_run() {
   mkdir -p "$1"
   log=$2
   cd "$start" || exit 2
   set -m
-  env QVR1_USER_DIR="$1" "$dir/bin/qvr1recomp" one.sfc >"$log" 2>&1 &
+  env QVR1_USER_DIR="$1" "${@:3}" "$dir/bin/qvr1recomp" one.sfc >"$log" 2>&1 &
   pid=$! child=$!
   set +m
   cd "$dir" || exit 2
@@ -213,8 +216,9 @@ STAND_IN
   echo "$child" >"$dir/run-pgid"
   click_game
   keys Right Right w
-  for ((i = 0; i < 100; i++)); do [ -e "$dir/stand-in-started" ] && break; sleep 0.02; done
-  [ -e "$dir/stand-in-started" ] || fail "the switch started no stand-in"
+  # The run's end (its last save and tear-down) comes first: 30 s at most.
+  for ((i = 0; i < 300; i++)); do [ -e "$dir/stand-in-started" ] && break; sleep 0.1; done
+  [ -e "$dir/stand-in-started" ] || fail "the switch started no stand-in within 30 s"
   [ "$(cat "$dir/stand-in-started")" = signalled ] ||
     fail "the run had ended before the stand-in it started could signal its group"
   code=0
@@ -222,17 +226,21 @@ STAND_IN
   pid=""
   [ "$code" = 0 ] || fail "the run ended with $code, expected 0"
   : >"$dir/go"
-  for ((i = 0; i < 50; i++)); do [ -e "$dir/stand-in-alive" ] && break; sleep 0.1; done
-  [ -e "$dir/stand-in-alive" ] || fail "the stand-in said nothing of living on within 5 s of being told to go on"
+  for ((i = 0; i < 300; i++)); do [ -e "$dir/stand-in-alive" ] && break; sleep 0.1; done
+  [ -e "$dir/stand-in-alive" ] || fail "the stand-in said nothing of living on within 30 s of being told to go on"
 
   step="Change ROM, SIGINT to the run's process group"
-  job_run "$dir/user-change" "$dir/change.log"
+  job_run "$dir/user-change" "$dir/change.log" QVR1_FPS_STATS=1
   click_game
   at 79 79
   picker_shown
   xdo type --delay 30 two.sfc
   sleep 0.3
   xdo key Return
+  # A SIGINT before the run took the Return would end it as one does while
+  # it plays (with no copy): the burst waits for the first line of its end.
+  wait_for 30 "the run to take the picker's Return (the frame statistics it writes as its end begins)" \
+    grep -qF "[fps] frames=" "$log"
   burst_int "$child"
   change_shots=$shots
   code=0

@@ -98,16 +98,20 @@ hold_key() {
 hold_return() { hold_key Return "$1"; }
 # watch_begin NAME: the close-write and moved-to events on the row's user
 # folder from now on, in $dir/NAME.events (the watch before it ended).
+# It returns once inotifywait says its watch is set.
 watch_begin() {
   watch_end
-  inotifywait -m -q -e close_write,moved_to --format '%e %f' "$user" >"$dir/$1.events" 2>&1 &
+  inotifywait -m -e close_write,moved_to --format '%e %f' "$user" >"$dir/$1.events" 2>&1 &
   watcher=$!
-  sleep 0.5
+  wait_for 10 "inotifywait to set its watch on $user" grep -qx "Watches established." "$dir/$1.events"
 }
-# one_save NAME WHAT: the watch ends; WHAT made one save since it began
-# (one save makes two or three events on quicksave.state), their number
-# in saves.
+# one_save NAME WHAT: WHAT made one save since the watch began (one save
+# makes two or three events on quicksave.state), their number in saves;
+# the watch ends half a second after the save's first event (10 s at most
+# for it), in which a second save would show.
 one_save() {
+  wait_for 10 "a save after $2" grep -q 'quicksave\.state' "$dir/$1.events"
+  sleep 0.5
   watch_end
   saves=$(grep -c 'quicksave\.state' "$dir/$1.events")
   [ "$saves" -ge 1 ] || fail "$2 made no save"
@@ -206,8 +210,9 @@ focus)
   click_game
   for _ in 1 2 3 4 5; do xdo key Down; sleep 0.15; done
   held_across Return
+  wait_for 10 "the box of Test controller rumble, run by Return held across a change of focus" \
+    grep -qF "Connect a game controller" "$log"
   sleep 1
-  grep -qF "Connect a game controller" "$log" || fail "Return held on Test controller rumble opened no box"
   box_shown || fail "the rumble box closed on the Return that opened it, held across a change of focus"
   xdo key Return
   wait_for 5 "the box to close" eval '! box_shown'

@@ -37,7 +37,10 @@ export QVR1_ALLOW_ROM_SHA256
 mkdir "$dir/user"
 [ "$mode" = paused ] && export QVR1_START_PAUSED=1
 
-"$exe" "$cart" >"$dir/program.log" 2>&1 &
+# The program's standard output writes the record's file: its lines come as
+# the frames end (record, press_recorded).
+record="$dir/input.txt"
+"$exe" "$cart" >"$record" 2>"$dir/program.log" &
 pid=$!
 window_shown
 sleep 1
@@ -74,7 +77,7 @@ xdo key Escape
 sleep 0.5
 xdo keyup Right
 sleep 0.3
-hold Left 0.3
+press_recorded Left 0x40 "pressed after the menu closed"
 fi
 
 click_game

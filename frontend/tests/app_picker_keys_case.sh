@@ -50,7 +50,10 @@
 #              Return; and, started in a folder of e + U+0301 + cole (written
 #              decomposed), écran, Élan, etude, Σx and zz, where the
 #              cartridge is the decomposed école and Σx, do Tab, é and
-#              Return, and Tab, ς (final sigma) and Return.
+#              Return, and Tab, ς (final sigma) and Return. Each of those
+#              letters is typed by its key on a key map that has it (the
+#              Russian, French and Greek layouts, U+1F601 on a spare key of
+#              the US one), set before the run starts.
 #   pointer    The keys' row and the pointer's, in the folder of 60 files:
 #              in the cartridge picker and in the start-up picker, with the
 #              pointer resting over a row of the list, Tab and End draw one
@@ -79,8 +82,9 @@
 #              under openbox.
 # Invoked as app_picker_keys_case.sh PROGRAM CARTRIDGE WORK MODE [wm]; prints
 # "SKIPPED: ..." when Xvfb, xauth, xdpyinfo, xdotool or ImageMagick (for
-# pointer xprop too, for pointer_back xlogo, and openbox with wm) is missing.
-# The case works in a folder of its own made under WORK and removed at the end.
+# pointer xprop too, for pointer_back xlogo, and openbox with wm, for
+# list_keys setxkbmap and xmodmap) is missing. The case works in a folder of
+# its own made under WORK and removed at the end.
 set -uo pipefail
 case "$#:${4:-}:${5:-}" in
   4:list_view: | 4:list_keys: | 4:pointer: | 4:pointer_back: | 5:pointer_back:wm) ;;
@@ -100,6 +104,11 @@ for tool in import convert; do
 done
 if [ "$mode" = pointer_back ]; then
   for tool in xlogo ${wm:+openbox xprop}; do
+    command -v "$tool" >/dev/null || { echo "SKIPPED: $tool not installed"; exit 0; }
+  done
+fi
+if [ "$mode" = list_keys ]; then
+  for tool in setxkbmap xmodmap; do
     command -v "$tool" >/dev/null || { echo "SKIPPED: $tool not installed"; exit 0; }
   done
 fi
@@ -682,23 +691,59 @@ for ((try = 1; try <= 2; try++)); do
   done
 done
 menu_quit
+# key_map_for LETTER: the server's key map made one with a key for LETTER
+# (a layout that has it, or the US layout with a key of no symbol given the
+# letter's), and letter_key the letter's key name for xdotool. It is set
+# while no run is going, so each run starts on it: a letter xdotool types
+# by a key it binds for the moment and unbinds right after reaches a
+# program that reads the key map after the unbinding (one that is behind
+# with its events, as on a loaded machine) as no letter at all.
+key_map_for() {
+  local layout=us spare="" listed map
+  case "$1" in
+    ж) layout=ru letter_key=Cyrillic_zhe ;;
+    ς) layout=gr letter_key=Greek_finalsmallsigma ;;
+    é) layout=fr letter_key=eacute ;;
+    😁) letter_key=U1F601 ;;
+    *) fail "no key map is known to have the letter $1" ;;
+  esac
+  listed=$letter_key
+  setxkbmap "$layout" || fail "setxkbmap could not set the $layout key map (for $1)"
+  # The map is read whole before it is searched: a search that stops at
+  # its first match would leave xmodmap writing into a closed pipe.
+  map=$(xmodmap -pke) || fail "xmodmap could not list the key map"
+  if [ "$letter_key" = U1F601 ]; then
+    spare=$(awk 'NF == 3 && $2 > 8 { print $2; exit }' <<<"$map")
+    [ -n "$spare" ] || fail "the $layout key map has no key without symbols to give $1"
+    xmodmap -e "keycode $spare = $letter_key" || fail "xmodmap could not give key $spare the symbol $letter_key"
+    listed=U0001F601   # as xmodmap lists it
+    map=$(xmodmap -pke) || fail "xmodmap could not list the key map"
+  fi
+  grep -qw -- "$listed" <<<"$map" ||
+    fail "the key map has no key for $1 ($letter_key) after it was set${spare:+ (key $spare: $(grep "^keycode *$spare " <<<"$map"))}"
+}
 # The start-up picker: no cartridge given or remembered, the run started in
 # the folder sub, or in scripts.
 for how in "carts/sub:Tab BackSpace shift+Tab:cart.sfc" "carts/sub:Tab BackSpace c c:" \
            "carts/sub:shift+Tab Return Tab:cart.sfc" "scripts:Tab:ж" "scripts:Tab:😁" "folded:Tab:é" "folded:Tab:ς"; do
   start=${how%%:*} rest=${how#*:}
   list=${rest%%:*} typed=${rest#*:}
+  letter=""
+  [ "$list" = Tab ] && letter=$typed
+  [ -n "$letter" ] && key_map_for "$letter"
   start_up_picker "$start"
   # shellcheck disable=SC2086
   keys $list
-  if [ "$list" = Tab ] && pictures; then
+  if [ -n "$letter" ] && pictures; then
     # The letter goes to the list: it waits for the list to have the keys,
     # and Return for the row the letter chose.
     wait_seen=list_seen
     wait_for 10 "the list to take the keys after Tab (in $start)" list_has_keys
-    xdo type --delay 20 "$typed"
+    xdo key "$letter_key"
     wait_for 10 "a row chosen in the list after Tab and $typed (in $start)" list_row_chosen
     wait_seen=""
+  elif [ -n "$letter" ]; then
+    xdo key "$letter_key"
   elif [ -n "$typed" ]; then
     xdo type --delay 20 "$typed"
   fi

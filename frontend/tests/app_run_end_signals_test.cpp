@@ -17,6 +17,7 @@
 #include <string>
 
 #include "app/host_session.h"
+#include "tests/support/child_signals.h"
 
 extern char** environ;
 
@@ -52,11 +53,17 @@ int spawn_shell(const char* script) {
 }
 
 // Runs body in a child and returns its exit code (-signal when a signal
-// ended it).
+// ended it). The child starts as a run does from an interactive shell:
+// SIGINT, SIGTERM and SIGHUP at their default actions and unblocked, whatever
+// the test program was started with (nohup, a shell's trap '' INT); a body
+// that wants one ignored sets that itself.
 int in_child(int (*body)()) {
     std::fflush(nullptr);
     const pid_t child = fork();
-    if (child == 0) _exit(body());
+    if (child == 0) {
+        child_signals_default();
+        _exit(body());
+    }
     int status = 0;
     if (child < 0 || waitpid(child, &status, 0) != child) return -100;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);

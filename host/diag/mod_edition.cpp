@@ -2,9 +2,11 @@
 
 #include "util/file_sync.h"
 
+#include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -265,23 +267,80 @@ pid_t launch_sibling_exe(const char* name, const char* const* args, char* const*
     argv.push_back(const_cast<char*>(app.c_str()));
     for (const char* const* a = args; a && *a; ++a) argv.push_back(const_cast<char*>(*a));
     argv.push_back(nullptr);
+    char* const* envp = env ? env : environ;
     // A session of its own: in this copy's process group (the terminal's
     // foreground job) a Ctrl+C or a hang-up while this copy ends would end
     // it too, and in a process group of its own it would be stopped by a
     // write to a terminal set to "tostop" and hung up when this copy's end
-    // orphans the group. No signal blocked, whatever this copy blocks as
-    // it starts it; the default actions are not set, so an ignored signal
-    // stays ignored (the caught ones are put back to theirs by exec).
-    posix_spawnattr_t attributes;
-    if (posix_spawnattr_init(&attributes) != 0) return 0;
-    sigset_t none;
-    sigemptyset(&none);
-    pid_t pid = 0;
-    if (posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK) != 0 ||
-        posix_spawnattr_setsigmask(&attributes, &none) != 0 ||
-        posix_spawn(&pid, app.c_str(), nullptr, &attributes, argv.data(), env ? env : environ) != 0)
-        pid = 0;
-    posix_spawnattr_destroy(&attributes);
+    // orphans the group. Until the new process has left the group, what is
+    // sent to the group reaches it as well; every signal is blocked from
+    // before it is made until it has left, and those that came meanwhile
+    // are dropped (set ignored for a moment), as they were meant for this
+    // copy's job. It then starts with no signal blocked, whatever this copy
+    // blocks as it starts it; an ignored signal stays ignored, a caught one
+    // is back at its default action. The program's own failure to start
+    // comes back through a pipe closed by the start itself.
+    int report[2];
+    if (::pipe2(report, O_CLOEXEC) != 0) return 0;
+    sigset_t all, had;
+    sigfillset(&all);
+    pthread_sigmask(SIG_SETMASK, &all, &had);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        // Only calls that are safe in the child of a process with threads.
+        ::close(report[0]);
+        int failure = ::setsid() < 0 ? errno : 0;
+        if (failure == 0) {
+            sigset_t pending;
+            sigemptyset(&pending);
+            sigpending(&pending);
+            for (int sig = 1; sig < NSIG; ++sig) {
+                if (sig == SIGKILL || sig == SIGSTOP) continue;
+                struct sigaction now {};
+                if (sigaction(sig, nullptr, &now) != 0) continue;
+                const bool ignored = !(now.sa_flags & SA_SIGINFO) && now.sa_handler == SIG_IGN;
+                struct sigaction set {};
+                sigemptyset(&set.sa_mask);
+                if (sigismember(&pending, sig) == 1 && !ignored) {
+                    set.sa_handler = SIG_IGN;
+                    sigaction(sig, &set, nullptr);
+                }
+                if (!ignored && ((now.sa_flags & SA_SIGINFO) || now.sa_handler != SIG_DFL ||
+                                 sigismember(&pending, sig) == 1)) {
+                    set.sa_handler = SIG_DFL;
+                    sigaction(sig, &set, nullptr);
+                }
+            }
+            sigset_t none;
+            sigemptyset(&none);
+            sigprocmask(SIG_SETMASK, &none, nullptr);
+            ::execve(app.c_str(), argv.data(), envp);
+            failure = errno;
+        }
+        const ssize_t written = ::write(report[1], &failure, sizeof failure);
+        (void)written;
+        ::_exit(127);
+    }
+    const int fork_error = errno;
+    pthread_sigmask(SIG_SETMASK, &had, nullptr);
+    ::close(report[1]);
+    if (pid < 0) {
+        ::close(report[0]);
+        errno = fork_error;
+        return 0;
+    }
+    int failure = 0;
+    ssize_t got;
+    do {
+        got = ::read(report[0], &failure, sizeof failure);
+    } while (got < 0 && errno == EINTR);
+    ::close(report[0]);
+    if (got == static_cast<ssize_t>(sizeof failure)) {
+        while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+        }
+        errno = failure;
+        return 0;
+    }
     return pid;
 }
 

@@ -97,8 +97,9 @@ bool wren_mod_toggle(bool on, const char* sibling, const char* self, const ModLa
 // process's); the new process id, or 0. The new process is the leader of a
 // session of its own, with no controlling terminal: a Ctrl+C, a hang-up or
 // a job-control stop meant for the terminal's job (this copy, which ends
-// right after) never reaches it. It starts with no signal blocked, and a
-// signal this copy ignores (SIGHUP under nohup) stays ignored there.
+// right after) never reaches it, not even while it is being made. It starts
+// with no signal blocked, and a signal this copy ignores (SIGHUP under
+// nohup) stays ignored there.
 pid_t launch_sibling_exe(const char* name, const char* const* args, char* const* env = nullptr);
 
 // A variable naming an output that a run opens afresh (emptied when it

@@ -158,6 +158,38 @@ click_game() {
     sleep 0.5
   fi
 }
+# The input record as the frames end: a case whose program writes the file
+# QVR1_INPUT_RECORD names on its standard output ("$exe" ... >"$record"),
+# one line a frame written as the frame ends, reads record, that file, as
+# it grows. record_frames: the number of frames it holds now.
+record_frames() { local n=0; [ -e "$record" ] && n=$(wc -l <"$record"); echo "$n"; }
+record_past() { [ "$(record_frames)" -gt "$1" ]; }
+# run_frames N WHAT: waits (60 s at most) until the game has run N more
+# frames.
+run_frames() { wait_for 60 "$1 frames of the game $2" record_past $(($(record_frames) + $1 - 1)); }
+# recorded_since N BIT: whether a frame after the first N has the pad bit
+# BIT (a power of two: 0x08 Start, 0x40 Left ...).
+recorded_since() {
+  tail -n "+$(($1 + 1))" "$record" | awk -v bit="$(($2))" '
+    function hex(s, i, v) {
+      for (i = 1; i <= length(s); i++) v = v * 16 + index("0123456789ABCDEF", substr(s, i, 1)) - 1
+      return v
+    }
+    int(hex($1) / bit) % 2 == 1 { found = 1 }
+    END { exit !found }'
+}
+# press_recorded KEY BIT WHAT [XDOTOOL-WORDS...]: the xdotool words, which
+# end by pressing KEY (keydown KEY where none are given), then KEY held
+# until a frame has BIT (30 s at most), and let go.
+press_recorded() {
+  local key=$1 bit=$2 what=$3 from
+  shift 3
+  [ "$#" -gt 0 ] || set -- keydown "$key"
+  from=$(record_frames)
+  xdo "$@" || fail "xdotool could not send $*"
+  wait_for 30 "a frame of QVR1_INPUT_RECORD with $key held ($what)" recorded_since "$from" "$bit"
+  xdo keyup "$key"
+}
 # wait_exit WHAT: the run ends within 10 s of WHAT; its exit code in $code.
 wait_exit() {
   local i

@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include "diag_fixture.h"
+#include "tests/support/child_signals.h"
 
 namespace {
 
@@ -48,6 +49,8 @@ const char* const kChildFailures[] = {
     "the copy did not live on after Ctrl+C and the starting copy's end",
     "no pseudo-terminal",
     "the copy's report could not be read",
+    "a copy was ended by a signal sent to the starting copy's process group as it started",
+    "a copy did not run to its end",
 };
 
 std::string child_result(int code) {
@@ -57,12 +60,18 @@ std::string child_result(int code) {
 }
 
 // Runs body in a child and returns its exit code (-signal when a signal
-// ended it).
+// ended it). The child starts with SIGINT, SIGTERM and SIGHUP at their
+// default actions and unblocked, whatever the test program was started with
+// (nohup, a shell's trap '' INT); a body that wants one ignored or caught
+// sets that itself.
 template <typename Body>
 int in_child(Body body) {
     std::fflush(nullptr);
     const pid_t child = fork();
-    if (child == 0) _exit(body());
+    if (child == 0) {
+        child_signals_default();
+        _exit(body());
+    }
     int status = 0;
     if (child < 0 || waitpid(child, &status, 0) != child) return -100;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
@@ -185,6 +194,49 @@ TEST_F(NextCopyTest, StartsInASessionOfItsOwnWithNothingBlockedAndAnIgnoredHangu
             if (waitpid(next, &status, 0) != next || !WIFSIGNALED(status) || WTERMSIG(status) != sig) return 9;
         }
         return 0;
+    });
+    EXPECT_EQ(code, 0) << child_result(code);
+}
+
+// SIGINT, SIGTERM and SIGHUP sent to the starting copy's process group
+// (caught there, as at the end of a run) every 100 microseconds while it
+// starts copy after copy: each copy runs to its end, none is ended by what
+// came for the group before it had left it.
+TEST_F(NextCopyTest, ASignalToTheStartingCopysGroupAsTheCopyStartsDoesNotReachIt) {
+    chmod(diag_write_file(dir + "/quick", "#!/bin/sh\nexit 7\n").c_str(), 0755);
+    const int code = in_child([&] {
+        setpgid(0, 0);
+        for (const int sig : {SIGINT, SIGTERM, SIGHUP}) catch_signal(sig);
+        const pid_t group = getpid();
+        const pid_t sender = fork();
+        if (sender == 0) {
+            setpgid(0, 0);
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (getppid() != group) _exit(0);
+            const timespec gap = {0, 100 * 1000};
+            for (;;) {
+                for (const int sig : {SIGINT, SIGTERM, SIGHUP}) {
+                    kill(-group, sig);
+                    nanosleep(&gap, nullptr);
+                }
+            }
+        }
+        int result = 0;
+        for (int i = 0; i < 100 && result == 0; ++i) {
+            const pid_t copy = launch_sibling_exe("quick", nullptr);
+            if (copy <= 0) {
+                result = 1;
+                break;
+            }
+            int status = 0;
+            while (waitpid(copy, &status, 0) < 0 && errno == EINTR) {
+            }
+            if (WIFSIGNALED(status)) result = 15;
+            else if (!WIFEXITED(status) || WEXITSTATUS(status) != 7) result = 16;
+        }
+        kill(sender, SIGKILL);
+        waitpid(sender, nullptr, 0);
+        return result;
     });
     EXPECT_EQ(code, 0) << child_result(code);
 }
