@@ -97,30 +97,12 @@ void file_writer_failure_words(const FileWriter* w, const char* path, char* out,
     text_names_take(names, &places, 0, std::strlen(out), rank);
 }
 
+// ---- a name followed to its end --------------------------------------------------
+
 namespace {
 
 // The symbolic links a name may pass through, as the system allows.
 constexpr int kChainMaxLinks = 40;
-
-// What the link at path holds; false with errno when it cannot be read.
-bool read_link(const char* path, std::string* held) {
-    char bytes[4096];
-    const ssize_t n = ::readlink(path, bytes, sizeof bytes);
-    if (n < 0) return false;
-    if (static_cast<size_t>(n) >= sizeof bytes) {
-        errno = ENAMETOOLONG;
-        return false;
-    }
-    held->assign(bytes, static_cast<size_t>(n));
-    return true;
-}
-
-// Where following a link that leads nowhere ends, as the system follows it.
-struct ChainEnd {
-    enum Kind { kUntold, kMissing, kUnsearchable, kLoop } kind = kUntold;
-    std::string name;  // kMissing: the missing name; kUnsearchable: the folder
-    int error = 0;     // kUnsearchable, kLoop: the system's reason
-};
 
 // A folder reached on the way: its descriptor (O_PATH) and its resolved
 // name ("" for the root, otherwise "/" and its parts, no link among them).
@@ -155,89 +137,202 @@ struct ChainText {
     size_t at;
 };
 
-// Follows the link `link`, which held `held` when read, a name at a time
-// from the folder each name is in, as the system follows it: each folder
-// is opened on its own (O_PATH, so a folder that may be searched but not
-// read is followed) and each name looked at in it, every link on the way
-// counted up to the system's 40 and replaced by what it holds, ".." taking
-// the resolved name back by one folder. The end is told (kMissing) where a
-// name on the way does not exist after at least one more link than `link`
-// itself: the resolved folder it was looked for in, then the rest of the
-// walk as the links hold it; a folder that may not be searched ends the
-// walk (kUnsearchable), and so does a link past the system's 40 (kLoop: a
-// loop of links, or a chain longer than the system follows, ELOOP).
-// Untold: a walk that cannot be read to such an end (a link gone or changed
-// meanwhile, a name the system refuses) or that ends at a name that exists.
-ChainEnd chain_end(const std::string& link, const std::string& held) {
-    ChainEnd untold;
-    ChainFolder at;
-    if (link.empty()) return untold;
-    if (link[0] == '/') {
-        if (!at.enter(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC), "")) return untold;
-    } else {
-        char* here = ::getcwd(nullptr, 0);  // whatever its length
-        if (!here) return untold;
-        const std::string here_name = std::strcmp(here, "/") == 0 ? "" : here;
-        std::free(here);
-        if (!at.enter(::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC), here_name)) return untold;
-    }
-    std::vector<ChainText> outer;  // the texts a link was met in, the latest last
-    ChainText walk{link, 0};
-    int links = 0;
-    bool first_read = false;  // the link itself was met: what follows is its chain
-    bool chained = false;     // a link after it was met
+// Where a name leads, found as the system finds it when it opens the name,
+// without a full name built on the way: each folder is opened on its own
+// (O_PATH) from the one before and each name looked at in it, every link
+// (the last name's too) counted up to the system's 40 and replaced by what
+// it holds, read from the folder it is in, ".." taking the resolved name
+// back by one folder. So a file is reached wherever the system reaches it,
+// however long the names of the folders on the way.
+struct NameEnd {
+    ChainFolder folder;  // the folder the walk ended in and its resolved name
+    std::string name;    // the end's own name in folder (or the name the walk stopped at)
+    struct stat st{};    // the end, when reached: no link
+    // 0 when the end is reached; otherwise the system's reason the walk
+    // stopped at name in folder: ELOOP (more links than the system follows),
+    // EACCES (folder may not be searched), ENOENT (name is not there),
+    // ENOTDIR (name is no folder), EISDIR (the walk ends at a folder with no
+    // name of its own, such as "..").
+    int error = 0;
+    // Where the walk stopped: what was still to walk after name, as the
+    // texts hold it (the rest of the link it was in, then of each text
+    // before it out to the one given).
+    std::string rest;
+    // Where the name given is itself a link (its last name, nothing after
+    // it): what it held as the walk read it, and how many links the walk
+    // met after it.
+    bool given_link = false;
+    std::string given_holds;
+    int links_after = 0;
+    // False where the walk began in a working folder whose name getcwd
+    // could not tell: the names are then relative to it ("." and on).
+    bool start_named = true;
+};
+
+// Whether nothing but slashes is left of the text.
+bool only_slashes(const ChainText& t) { return t.text.find_first_not_of('/', t.at) == std::string::npos; }
+
+// The next name of a walk: of the text walked, or, where it is done, of the
+// text the last link was met in (outer, the latest last). False when every
+// text is done.
+bool next_name(ChainText* walk, std::vector<ChainText>* outer, std::string* part) {
     for (;;) {
-        while (walk.at < walk.text.size() && walk.text[walk.at] == '/') ++walk.at;
-        if (walk.at == walk.text.size()) {
-            if (outer.empty()) return untold;  // the end exists
-            walk = std::move(outer.back());
-            outer.pop_back();
-            continue;
+        while (walk->at < walk->text.size() && walk->text[walk->at] == '/') ++walk->at;
+        if (walk->at < walk->text.size()) break;
+        if (outer->empty()) return false;
+        *walk = std::move(outer->back());
+        outer->pop_back();
+    }
+    size_t cut = walk->text.find('/', walk->at);
+    if (cut == std::string::npos) cut = walk->text.size();
+    part->assign(walk->text, walk->at, cut - walk->at);
+    walk->at = cut;
+    return true;
+}
+
+// The resolved name of a folder's parent: the root's is the root; a name
+// relative to a folder of unknown name (a working folder getcwd cannot tell)
+// keeps its "..".
+std::string parent_name(const std::string& name) {
+    if (name.empty()) return name;
+    const size_t slash = name.rfind('/');
+    if (slash == std::string::npos || name.compare(slash + 1, std::string::npos, "..") == 0) return name + "/..";
+    return name.substr(0, slash);
+}
+
+// Follows text from the folder open as start (a descriptor the walk takes
+// over; its resolved name start_name), or from the root for a text that
+// starts with '/', to its end (see NameEnd).
+void follow_name(int start, std::string start_name, const std::string& text, NameEnd* end) {
+    ChainFolder& at = end->folder;
+    end->name.clear();
+    end->error = 0;
+    std::vector<ChainText> outer;  // the texts a link was met in, the latest last
+    ChainText walk{text, 0};
+    const auto stop = [end, &walk, &outer](int error, const std::string& part) {
+        end->error = error != 0 ? error : EIO;
+        end->name = part;
+        end->rest = walk.text.substr(walk.at);
+        for (size_t i = outer.size(); i-- > 0;) end->rest += outer[i].text.substr(outer[i].at);
+    };
+    if (!text.empty() && text[0] == '/') {
+        if (start >= 0) ::close(start);
+        start = ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
+        start_name.clear();
+    }
+    if (!at.enter(start, std::move(start_name))) return stop(errno, "");
+    int links = 0;
+    std::string part;
+    for (;;) {
+        if (!next_name(&walk, &outer, &part)) return stop(text.empty() ? ENOENT : EISDIR, "");  // no name ends it
+        bool last = only_slashes(walk), slash = walk.at < walk.text.size();
+        for (const ChainText& t : outer) {
+            last = last && only_slashes(t);
+            slash = slash || t.at < t.text.size();
         }
-        size_t stop = walk.text.find('/', walk.at);
-        if (stop == std::string::npos) stop = walk.text.size();
-        const std::string part = walk.text.substr(walk.at, stop - walk.at);
-        walk.at = stop;
         if (part == ".") continue;
         if (part == "..") {
             if (at.name.empty()) continue;  // the root's parent is the root
-            const std::string up = at.name.substr(0, at.name.rfind('/'));
-            if (!at.enter(::openat(at.fd, "..", O_PATH | O_DIRECTORY | O_CLOEXEC), up)) return untold;
+            if (!at.enter(::openat(at.fd, "..", O_PATH | O_DIRECTORY | O_CLOEXEC), parent_name(at.name)))
+                return stop(errno, part);
             continue;
         }
         struct stat st;
-        if (::fstatat(at.fd, part.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-            const int e = errno;
-            if (e == EACCES) return {ChainEnd::kUnsearchable, at.name.empty() ? "/" : at.name, e};
-            if (e != ENOENT || !chained) return untold;
-            ChainEnd end{ChainEnd::kMissing, at.name + "/" + part + walk.text.substr(walk.at), 0};
-            for (size_t i = outer.size(); i-- > 0;) end.name += outer[i].text.substr(outer[i].at);
-            return end;
-        }
-        const bool last = walk.at == walk.text.size() && outer.empty();
+        if (::fstatat(at.fd, part.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return stop(errno, part);
         if (S_ISLNK(st.st_mode)) {
-            if (++links > kChainMaxLinks) return {ChainEnd::kLoop, "", ELOOP};
+            if (++links > kChainMaxLinks) return stop(ELOOP, part);
             std::string holds;
-            if (!read_link_at(at.fd, part, &holds)) return untold;
-            if (first_read) {
-                chained = true;
-            } else if (last) {
-                // The link itself, the last name of the text it was given by.
-                if (holds != held) return untold;
-                first_read = true;
+            errno = 0;
+            if (!read_link_at(at.fd, part, &holds)) return stop(errno != 0 ? errno : ENAMETOOLONG, part);
+            if (holds.empty()) return stop(ENOENT, part);
+            if (end->given_link) {
+                ++end->links_after;
+            } else if (outer.empty() && walk.at == walk.text.size()) {
+                end->given_link = true;
+                end->given_holds = holds;
             }
             outer.push_back(std::move(walk));
             walk = {std::move(holds), 0};
-            if (!walk.text.empty() && walk.text[0] == '/' &&
-                !at.enter(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC), ""))
-                return untold;
+            if (walk.text[0] == '/' && !at.enter(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC), ""))
+                return stop(errno, part);
             continue;
         }
-        if (!first_read && last) return untold;  // the link itself is a link no longer
-        if (!S_ISDIR(st.st_mode)) return untold;  // the end exists, or a file on the way
+        if (last && (!slash || S_ISDIR(st.st_mode))) {
+            end->name = part;
+            end->st = st;
+            return;
+        }
+        if (!S_ISDIR(st.st_mode)) return stop(ENOTDIR, part);
         if (!at.enter(::openat(at.fd, part.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC),
                       at.name + "/" + part))
-            return untold;
+            return stop(errno, part);
+    }
+}
+
+// follow_name for a path as a caller gives it: from the working folder
+// (named as getcwd tells it, whatever its length) or the root.
+void follow_path(const char* path, NameEnd* end) {
+    std::string here;
+    int start = -1;
+    if (path[0] != '/') {
+        char* cwd = ::getcwd(nullptr, 0);
+        end->start_named = cwd != nullptr;
+        here = !cwd ? "." : std::strcmp(cwd, "/") == 0 ? "" : cwd;
+        std::free(cwd);
+        start = ::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    }
+    follow_name(start, std::move(here), path, end);
+}
+
+// The resolved full name of a walk's end.
+std::string end_name(const NameEnd& end) { return end.folder.name + "/" + end.name; }
+
+} // namespace
+
+// ---- the words for a link that leads nowhere -------------------------------------
+
+namespace {
+
+// What the link at path holds; false with errno when it cannot be read.
+bool read_link(const char* path, std::string* held) {
+    char bytes[4096];
+    const ssize_t n = ::readlink(path, bytes, sizeof bytes);
+    if (n < 0) return false;
+    if (static_cast<size_t>(n) >= sizeof bytes) {
+        errno = ENAMETOOLONG;
+        return false;
+    }
+    held->assign(bytes, static_cast<size_t>(n));
+    return true;
+}
+
+// Where following a link that leads nowhere ends, as the system follows it.
+struct ChainEnd {
+    enum Kind { kUntold, kMissing, kUnsearchable, kLoop } kind = kUntold;
+    std::string name;  // kMissing: the missing name; kUnsearchable: the folder
+    int error = 0;     // kUnsearchable, kLoop: the system's reason
+};
+
+// Where the link `link`, which held `held` when read, leads when the walk
+// above reaches no file through it: a name that does not exist after at
+// least one more link than `link` itself (kMissing: the resolved folder it
+// was looked for in, then the rest of the walk as the links hold it); a
+// folder that may not be searched (kUnsearchable); a link past the system's
+// 40 (kLoop: a loop of links, or a chain longer than the system follows,
+// ELOOP). Untold: a walk that cannot be read to such an end (the link gone
+// or changed meanwhile, a name the system refuses, a working folder whose
+// name getcwd cannot tell) or that ends at a name that exists.
+ChainEnd chain_end(const std::string& link, const std::string& held) {
+    NameEnd end;
+    follow_path(link.c_str(), &end);
+    if (!end.start_named || (end.given_link && end.given_holds != held)) return {};
+    switch (end.error) {
+    case ELOOP: return {ChainEnd::kLoop, "", ELOOP};
+    case EACCES: return {ChainEnd::kUnsearchable, end.folder.name.empty() ? "/" : end.folder.name, EACCES};
+    case ENOENT:
+        if (end.links_after > 0) return {ChainEnd::kMissing, end_name(end) + end.rest, 0};
+        return {};
+    default: return {};
     }
 }
 
@@ -387,140 +482,6 @@ bool is_temp_file_of(const char* name, const char* target) {
     std::string stem;
     return temp_name_stem(name, &stem) && stem == temp_stem(target);
 }
-
-// ---- a name followed to its end --------------------------------------------------
-
-namespace {
-
-// Where a name leads, found as the system finds it when it opens the name,
-// without a full name built on the way: each folder is opened on its own
-// (O_PATH) from the one before and each name looked at in it, every link
-// (the last name's too) counted up to the system's 40 and replaced by what
-// it holds, read from the folder it is in, ".." taking the resolved name
-// back by one folder. So a file is reached wherever the system reaches it,
-// however long the names of the folders on the way.
-struct NameEnd {
-    ChainFolder folder;  // the folder the walk ended in and its resolved name
-    std::string name;    // the end's own name in folder (or the name the walk stopped at)
-    struct stat st{};    // the end, when reached: no link
-    // 0 when the end is reached; otherwise the system's reason the walk
-    // stopped at name in folder: ELOOP (more links than the system follows),
-    // EACCES (folder may not be searched), ENOENT (name is not there),
-    // ENOTDIR (name is no folder), EISDIR (the walk ends at a folder with no
-    // name of its own, such as "..").
-    int error = 0;
-};
-
-// Whether nothing but slashes is left of the text.
-bool only_slashes(const ChainText& t) { return t.text.find_first_not_of('/', t.at) == std::string::npos; }
-
-// The next name of a walk: of the text walked, or, where it is done, of the
-// text the last link was met in (outer, the latest last). False when every
-// text is done.
-bool next_name(ChainText* walk, std::vector<ChainText>* outer, std::string* part) {
-    for (;;) {
-        while (walk->at < walk->text.size() && walk->text[walk->at] == '/') ++walk->at;
-        if (walk->at < walk->text.size()) break;
-        if (outer->empty()) return false;
-        *walk = std::move(outer->back());
-        outer->pop_back();
-    }
-    size_t cut = walk->text.find('/', walk->at);
-    if (cut == std::string::npos) cut = walk->text.size();
-    part->assign(walk->text, walk->at, cut - walk->at);
-    walk->at = cut;
-    return true;
-}
-
-// The resolved name of a folder's parent: the root's is the root; a name
-// relative to a folder of unknown name (a working folder getcwd cannot tell)
-// keeps its "..".
-std::string parent_name(const std::string& name) {
-    if (name.empty()) return name;
-    const size_t slash = name.rfind('/');
-    if (slash == std::string::npos || name.compare(slash + 1, std::string::npos, "..") == 0) return name + "/..";
-    return name.substr(0, slash);
-}
-
-// Follows text from the folder open as start (a descriptor the walk takes
-// over; its resolved name start_name), or from the root for a text that
-// starts with '/', to its end (see NameEnd).
-void follow_name(int start, std::string start_name, const std::string& text, NameEnd* end) {
-    ChainFolder& at = end->folder;
-    end->name.clear();
-    end->error = 0;
-    const auto stop = [end](int error, const std::string& part) {
-        end->error = error != 0 ? error : EIO;
-        end->name = part;
-    };
-    if (!text.empty() && text[0] == '/') {
-        if (start >= 0) ::close(start);
-        start = ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
-        start_name.clear();
-    }
-    if (!at.enter(start, std::move(start_name))) return stop(errno, "");
-    std::vector<ChainText> outer;  // the texts a link was met in, the latest last
-    ChainText walk{text, 0};
-    int links = 0;
-    std::string part;
-    for (;;) {
-        if (!next_name(&walk, &outer, &part)) return stop(text.empty() ? ENOENT : EISDIR, "");  // no name ends it
-        bool last = only_slashes(walk), slash = walk.at < walk.text.size();
-        for (const ChainText& t : outer) {
-            last = last && only_slashes(t);
-            slash = slash || t.at < t.text.size();
-        }
-        if (part == ".") continue;
-        if (part == "..") {
-            if (at.name.empty()) continue;  // the root's parent is the root
-            if (!at.enter(::openat(at.fd, "..", O_PATH | O_DIRECTORY | O_CLOEXEC), parent_name(at.name)))
-                return stop(errno, part);
-            continue;
-        }
-        struct stat st;
-        if (::fstatat(at.fd, part.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return stop(errno, part);
-        if (S_ISLNK(st.st_mode)) {
-            if (++links > kChainMaxLinks) return stop(ELOOP, part);
-            std::string holds;
-            errno = 0;
-            if (!read_link_at(at.fd, part, &holds)) return stop(errno != 0 ? errno : ENAMETOOLONG, part);
-            if (holds.empty()) return stop(ENOENT, part);
-            outer.push_back(std::move(walk));
-            walk = {std::move(holds), 0};
-            if (walk.text[0] == '/' && !at.enter(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC), ""))
-                return stop(errno, part);
-            continue;
-        }
-        if (last && (!slash || S_ISDIR(st.st_mode))) {
-            end->name = part;
-            end->st = st;
-            return;
-        }
-        if (!S_ISDIR(st.st_mode)) return stop(ENOTDIR, part);
-        if (!at.enter(::openat(at.fd, part.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC),
-                      at.name + "/" + part))
-            return stop(errno, part);
-    }
-}
-
-// follow_name for a path as a caller gives it: from the working folder
-// (named as getcwd tells it, whatever its length) or the root.
-void follow_path(const char* path, NameEnd* end) {
-    std::string here;
-    int start = -1;
-    if (path[0] != '/') {
-        char* cwd = ::getcwd(nullptr, 0);
-        here = !cwd ? "." : std::strcmp(cwd, "/") == 0 ? "" : cwd;
-        std::free(cwd);
-        start = ::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
-    }
-    follow_name(start, std::move(here), path, end);
-}
-
-// The resolved full name of a walk's end.
-std::string end_name(const NameEnd& end) { return end.folder.name + "/" + end.name; }
-
-} // namespace
 
 // ---- the sweep --------------------------------------------------------------------
 

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -953,30 +954,35 @@ std::string differs(const std::string& what, const std::string& got, const std::
 }
 
 // A link through a folder that may not be searched, to a file that is there
-// and to a name that is not, is refused with the folder named and why,
-// and the file stays as it was.
+// and to a name that is not, and one that only passes through it and comes
+// back up by "..", is refused with the folder named and why, and the files
+// stay as they were.
 TEST_F(ChainTest, AWriteThroughAFolderThatMayNotBeSearchedSaysSo) {
     ASSERT_EQ(::mkdir((dir + "/shut").c_str(), 0700), 0);
-    ASSERT_EQ(::symlink("shut/kept", (dir + "/to-file").c_str()), 0);
-    ASSERT_EQ(::symlink("shut/gone", (dir + "/to-nothing").c_str()), 0);
-    const int kept = ::open((dir + "/shut/kept").c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
-    ASSERT_GE(kept, 0);
-    ASSERT_TRUE(fd_write_all(kept, "kept", 4));
-    ::close(kept);
+    const struct {
+        const char* name;
+        const char* held;
+    } links[] = {{"to-file", "shut/kept"}, {"to-nothing", "shut/gone"}, {"out-and-back", "shut/../outside"}};
+    for (const auto& l : links) ASSERT_EQ(::symlink(l.held, (dir + "/" + l.name).c_str()), 0);
+    for (const char* file : {"/shut/kept", "/outside"}) {
+        const int kept = ::open((dir + file).c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+        ASSERT_GE(kept, 0);
+        ASSERT_TRUE(fd_write_all(kept, "kept", 4));
+        ::close(kept);
+    }
     ASSERT_EQ(::chmod((dir + "/shut").c_str(), 0600), 0);
-    const std::string said = bound_by_modes([this] {
+    const std::string said = bound_by_modes([this, &links] {
         std::string wrong;
-        for (const char* name : {"to-file", "to-nothing"}) {
-            const std::string link = dir + "/" + name;
-            const std::string held = std::strcmp(name, "to-file") == 0 ? "shut/kept" : "shut/gone";
+        for (const auto& l : links) {
+            const std::string name = l.name, link = dir + "/" + name, held = l.held;
             FileWriter w;
             const bool written = file_writer_write_whole(&w, link.c_str(), "x", 1);
-            wrong += differs(std::string(name) + ": written, step, errno",
+            wrong += differs(name + ": written, step, errno",
                              std::to_string(written) + " " + std::to_string(static_cast<int>(w.step)) + " " +
                                  std::to_string(w.error_number),
                              "0 " + std::to_string(static_cast<int>(FileWriteStep::kFollow)) + " " +
                                  std::to_string(EACCES));
-            wrong += differs(std::string(name) + ": the message", w.message,
+            wrong += differs(name + ": the message", w.message,
                              "cannot follow the link " + link + ": what it names (" + held +
                                  ") cannot be followed: the folder " + real + "/shut on its way may not be searched (" +
                                  std::strerror(EACCES) + ")");
@@ -986,6 +992,7 @@ TEST_F(ChainTest, AWriteThroughAFolderThatMayNotBeSearchedSaysSo) {
     ASSERT_EQ(::chmod((dir + "/shut").c_str(), 0700), 0);
     EXPECT_EQ(said, "");
     EXPECT_EQ(read_all(dir + "/shut/kept"), "kept");
+    EXPECT_EQ(read_all(dir + "/outside"), "kept");
     EXPECT_EQ(entries_of(dir + "/shut"), (std::vector<std::string>{"kept"}));
 }
 
@@ -1077,6 +1084,102 @@ TEST_F(ChainTest, ALinkIsWrittenWhereItsWalkEndsOrRefusedWithWhy) {
     for (const char* folder : {"", "/c"})
         for (const std::string& name : entries_of(dir + folder))
             EXPECT_EQ(name.find(".qvr1-"), std::string::npos) << folder << "/" << name;
+}
+
+// From a working folder whose name getcwd cannot tell (its full name past
+// the system's 4,095 bytes, a folder above it searched but not read), a
+// relative link is followed all the same: written at its end, named from
+// the working folder ("./../sib/file", ".." kept where the folder's name
+// is not known); a chain that leads nowhere is said as the one link is,
+// its end having no name to give.
+TEST_F(ChainTest, FromAWorkingFolderOfUnknownNameALinkIsFollowedAndItsEndNotNamed) {
+    // 18 folders of 250 bytes down, each made from the one before; there
+    // out.state -> mid -> gone, up -> ../sib/file.
+    const std::string d(250, 'd');
+    const int start = ::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(start, 0);
+    bool made = ::chdir(dir.c_str()) == 0;
+    for (int i = 0; i < 18 && made; ++i) made = ::mkdir(d.c_str(), 0700) == 0 && ::chdir(d.c_str()) == 0;
+    made = made && ::mkdir("../sib", 0700) == 0 && ::symlink("mid", "out.state") == 0 &&
+           ::symlink("gone", "mid") == 0 && ::symlink("../sib/file", "up") == 0;
+    if (std::FILE* f = made ? std::fopen("../sib/file", "wb") : nullptr) {
+        made = std::fputs("old", f) >= 0;
+        made = std::fclose(f) == 0 && made;
+    } else {
+        made = false;
+    }
+    // The third folder down may be searched, not read.
+    const std::string third = dir + "/" + d + "/" + d + "/" + d;
+    made = made && ::chmod(third.c_str(), 0311) == 0;
+    const std::string setup = made ? "" : std::string("cannot make the folders, links and file: ") + std::strerror(errno);
+    const auto body = [] {
+        if (char* here = ::getcwd(nullptr, 0)) {
+            std::free(here);
+            return std::string("skip: getcwd tells this folder's name");
+        }
+        std::vector<std::string> named;
+        std::string wrong = differs("the words", words("out.state", &named), "what it names (mid) does not exist");
+        FileWriter w;
+        file_writer_write_whole(&w, "out.state", "x", 1);
+        wrong += differs("the refusal", w.message, "cannot follow the link out.state: what it names (mid) does not exist");
+        w = FileWriter{};
+        const bool written = file_writer_write_whole(&w, "up", "new", 3);
+        wrong += differs("through up", std::to_string(written) + " " + w.target + " " + w.message, "1 ./../sib/file ");
+        wrong += differs("what sib/file holds", read_all("../sib/file"), "new");
+        return wrong;
+    };
+    const std::string said = made ? bound_by_modes(body) : setup;
+    ::chmod(third.c_str(), 0700);
+    ASSERT_EQ(::fchdir(start), 0);
+    ::close(start);
+    if (said.rfind("skip: ", 0) == 0) GTEST_SKIP() << said.substr(6);
+    EXPECT_EQ(said, "");
+}
+
+// A link that changes while its words are made (rewritten over and over
+// between two chains) is said as one of them, or as the one link is where
+// it changed between its reading and its walk, never as what one chain
+// holds leading to the other's end.
+TEST_F(ChainTest, ALinkThatChangesWhileFollowedIsNeverSaidAsTwoChains) {
+    for (const char* chain : {"a", "b"}) {
+        const std::string c = chain;
+        ASSERT_EQ(::symlink((c + "2").c_str(), (dir + "/" + c + "1").c_str()), 0);
+        ASSERT_EQ(::symlink(("gone-" + c).c_str(), (dir + "/" + c + "2").c_str()), 0);
+    }
+    const std::string link = dir + "/flip", next = dir + "/flip.next";
+    ASSERT_EQ(::symlink("a1", link.c_str()), 0);
+    const auto told = [this](const char* chain) {
+        const std::string c = chain;
+        return "what it names (" + c + "1) leads to " + real + "/gone-" + c + ", which does not exist";
+    };
+    const std::string untold[] = {"what it names (a1) does not exist", "what it names (b1) does not exist"};
+    std::atomic<bool> done{false};
+    std::atomic<int> flips{0};
+    std::thread flipper([&] {
+        for (int i = 0; !done; ++i) {
+            ::unlink(next.c_str());
+            if (::symlink(i % 2 ? "a1" : "b1", next.c_str()) == 0 && ::rename(next.c_str(), link.c_str()) == 0) ++flips;
+        }
+    });
+    // Until the check has been met (the link changed between its reading
+    // and its walk), or a number of tries past which it never was.
+    int met = 0, tries = 0;
+    std::string mixed;
+    for (; met == 0 && mixed.empty() && tries < 100000; ++tries) {
+        std::vector<std::string> named;
+        const std::string said = words(link, &named);
+        if (said == untold[0] || said == untold[1])
+            ++met;
+        else if (said != told("a") && said != told("b"))
+            mixed = said;
+    }
+    done = true;
+    flipper.join();
+    ::unlink(next.c_str());
+    EXPECT_EQ(mixed, "") << "after " << tries << " tries";
+    if (mixed.empty() && met == 0)
+        GTEST_SKIP() << "the link never changed between its reading and its walk in " << tries << " tries ("
+                     << flips << " changes)";
 }
 
 // The writer's words reach the caller whole for names of any length the
