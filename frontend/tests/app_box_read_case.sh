@@ -62,9 +62,7 @@ exe=$1 cart=$2 work=$3 mode=$4
 xvfb_screen=640x480x24
 source "$(dirname "$0")/support/xvfb_window_helpers.sh"
 xvfb_rerun BOX_READ_INNER "$@"
-for tool in import compare convert; do
-  command -v "$tool" >/dev/null || { echo "SKIPPED: $tool (ImageMagick) not installed"; exit 0; }
-done
+tools_check import compare convert
 
 case_folder "$work" app_box_read "box read ($mode)"
 log_has() { grep -qF -- "$1" "$log"; }

@@ -89,9 +89,7 @@ cp "$cart" "$dir/carts/cart.sfc" || exit 2
 [ "$mode" = alt_bound ] && printf '[ControlsV1]\nkeys5=226\n' >"$dir/user/windows.ini"
 case "$mode" in
   menu_bar | alt_bound)
-    for tool in import compare; do
-      command -v "$tool" >/dev/null || { echo "SKIPPED: $tool (ImageMagick) not installed"; exit 0; }
-    done ;;
+    tools_check import compare ;;
 esac
 printf 'abc' >"$dir/carts/abc"
 for name in abcd abäcd; do printf 'abc' >"$dir/carts/$name"; done

@@ -28,7 +28,7 @@ exe=$1 work=$3 wm=${4:-}
 # By its full name: the runs start in a folder of the case's own.
 [[ "$exe" == /* ]] || exe="$PWD/$exe"
 
-# The window helpers: xvfb_rerun, xdo, wait_for, picker_shown, log_count,
+# The window helpers: xvfb_rerun, xdo, wait_for, named_window, picker_shown, log_count,
 # case_environment, openbox_check, openbox_start, openbox_stop,
 # case_folder (dir, pid, log, fail).
 source "$(dirname "$0")/support/xvfb_window_helpers.sh"
@@ -52,14 +52,6 @@ done
 xdo mousemove 2 2 || fail "xdotool could not move the pointer"
 
 picker_title="Choose your QVR1 USA v1.0 ROM"
-# picker_window: whether the run shows the start-up picker (window names it).
-picker_window() {
-  local w
-  for w in $(xdo search --onlyvisible --pid "$pid" 2>/dev/null); do
-    [[ "$(xdo getwindowname "$w" 2>/dev/null)" == "$picker_title"* ]] && { window=$w; return 0; }
-  done
-  return 1
-}
 focused() { [ "$(xdo getwindowfocus 2>/dev/null)" = "$window" ]; }
 # stopped: whether the run's process is stopped (its state in /proc).
 stopped() { [ "$(awk '{ print $3 }' "/proc/$pid/stat" 2>/dev/null)" = T ]; }
@@ -79,7 +71,7 @@ burst() {
   : >"$log"
   (cd "$dir/start" && exec "$exe") >"$log" 2>&1 &
   pid=$!
-  wait_for 30 "the start-up picker" picker_window
+  wait_for 30 "the start-up picker" named_window "$picker_title"
   xdo windowfocus --sync "$window" 2>/dev/null || true
   wait_for 20 "the start-up picker given the keys" focused
   picker_shown

@@ -32,9 +32,7 @@ exe=$1 work=$3
 # list_state, wait_exit, case_environment, case_folder (dir, pid, log, fail).
 source "$(dirname "$0")/support/xvfb_window_helpers.sh"
 xvfb_rerun PICKER_COMPOSED_INNER "$@"
-for tool in import convert; do
-  command -v "$tool" >/dev/null || { echo "SKIPPED: $tool (ImageMagick) not installed"; exit 0; }
-done
+tools_check import convert
 
 label="composed names in the start-up picker"
 case_folder "$work" app_picker_composed "$label"

@@ -99,19 +99,9 @@ exe=$1 cart=$2 work=$3 mode=$4 wm=${5:-}
 # pid, log, fail).
 source "$(dirname "$0")/support/xvfb_window_helpers.sh"
 xvfb_rerun PICKER_KEYS_INNER "$@"
-for tool in import convert; do
-  command -v "$tool" >/dev/null || { echo "SKIPPED: $tool (ImageMagick) not installed"; exit 0; }
-done
-if [ "$mode" = pointer_back ]; then
-  for tool in xlogo ${wm:+openbox xprop}; do
-    command -v "$tool" >/dev/null || { echo "SKIPPED: $tool not installed"; exit 0; }
-  done
-fi
-if [ "$mode" = list_keys ]; then
-  for tool in setxkbmap xmodmap; do
-    command -v "$tool" >/dev/null || { echo "SKIPPED: $tool not installed"; exit 0; }
-  done
-fi
+tools_check import convert
+[ "$mode" = pointer_back ] && tools_check xlogo ${wm:+openbox xprop}
+[ "$mode" = list_keys ] && tools_check setxkbmap xmodmap
 
 case_folder "$work" app_picker_keys "picker keys ($mode${wm:+, openbox})"
 # What pointer_back starts beside the program: the window manager and the

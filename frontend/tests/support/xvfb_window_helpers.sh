@@ -250,10 +250,19 @@ menu_quit() {
 }
 # openbox_check: ends the script with "SKIPPED: ..." where openbox or
 # xprop (which tells when it manages the screen) is missing.
-openbox_check() {
+openbox_check() { tools_check openbox xprop; }
+# tools_check TOOL...: ends the script with "SKIPPED: TOOL not installed"
+# (naming ImageMagick for its import, compare and convert) for the first
+# TOOL that is missing.
+tools_check() {
   local tool
-  for tool in openbox xprop; do
-    command -v "$tool" >/dev/null || { echo "SKIPPED: $tool not installed"; exit 0; }
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null && continue
+    case "$tool" in
+      import | compare | convert) echo "SKIPPED: $tool (ImageMagick) not installed" ;;
+      *) echo "SKIPPED: $tool not installed" ;;
+    esac
+    exit 0
   done
 }
 # openbox_start: openbox with its own settings (Alt+F4 closes the window
